@@ -13,13 +13,14 @@ BEGIN {
   seed = 7919 * low + high
   total = int(seconds * rate)
   span = int(ring * rate)
+  rise = low < 2500 ? 0.3 : 0  # High ones hold their pitch: they glint like coins, not chirp.
   for (bubble = 0; bubble < seconds * per_second; bubble++) {
     start = int((bubble + random()) / per_second * rate + random() * span * 4) % (total - span)
     step = 6.2831853 * low * (high / low) ^ random() / rate
     size = 0.02 + 0.2 * random() ^ 2
     for (i = 0; i < span; i++) {
       age = i / span
-      sample[start + i] += size * sin(step * i * (1 + 0.3 * age)) * (1 - exp(-30 * age)) * (1 - age) ^ 3
+      sample[start + i] += size * sin(step * i * (1 + rise * age)) * (1 - exp(-30 * age)) * (1 - age) ^ 3
     }
   }
   print "; Sample Rate " rate

@@ -138,8 +138,8 @@ say() {
   esac
   at=$1 peak=$2
   shift 5
-  add_layer "$at" "$peak" speed "${cents}c" rate $rate highpass 80 treble 4 \
-    norm -6 silence 1 0.005 -45d "$@"
+  add_layer "$at" "$peak" speed "${cents}c" rate $rate highpass 80 \
+    norm -6 silence 1 0.005 -56d "$@"
 }
 
 # breath AT PEAK SECONDS ATTACK FORMANT-HZ: air through an open mouth, for sighs and coughs.
