@@ -1,0 +1,39 @@
+# Fills <build>/assets with what the game reads: an atlas for each folder of art, the font and the text files.
+set(assets_in ${CMAKE_SOURCE_DIR}/assets)
+set(assets_out ${CMAKE_BINARY_DIR}/assets)
+set(baked)
+
+file(GLOB_RECURSE sheets CONFIGURE_DEPENDS RELATIVE ${assets_in}/art ${assets_in}/art/*/*.svg)
+list(TRANSFORM sheets REPLACE "/[^/]*$" "" OUTPUT_VARIABLE atlases)
+list(REMOVE_DUPLICATES atlases)
+file(GLOB baker_sources ${CMAKE_SOURCE_DIR}/tools/bake/*)
+foreach(atlas IN LISTS atlases)
+  file(GLOB own_sheets ${assets_in}/art/${atlas}/*.svg)
+  set(index ${assets_out}/art/${atlas}.json)
+  string(MAKE_C_IDENTIFIER ${atlas} depfile)
+  set(depfile ${CMAKE_BINARY_DIR}/CMakeFiles/${depfile}.art.d)
+  add_custom_command(OUTPUT ${index}
+    COMMAND zestova-bake ${assets_in}/art ${atlas} ${assets_out}/art --depfile ${depfile}
+    DEPENDS ${own_sheets} ${baker_sources}
+    DEPFILE ${depfile}
+    COMMENT "Baking ${atlas}")
+  list(APPEND baked ${index})
+endforeach()
+
+macro(copy_asset from to)
+  add_custom_command(OUTPUT ${assets_out}/${to}
+    COMMAND ${CMAKE_COMMAND} -E copy ${from} ${assets_out}/${to}
+    DEPENDS ${from}
+    COMMENT "Copying ${to}")
+  list(APPEND baked ${assets_out}/${to})
+endmacro()
+
+file(GLOB_RECURSE texts CONFIGURE_DEPENDS RELATIVE ${assets_in} ${assets_in}/*.json ${assets_in}/*.xml ${assets_in}/*.plist)
+foreach(text IN LISTS texts)
+  copy_asset(${assets_in}/${text} ${text})
+endforeach()
+
+find_file(GAME_FONT CherryBomb-Regular.otf PATHS /usr/share/fonts/opentype/cherrybomb REQUIRED)
+copy_asset(${GAME_FONT} font.otf)
+
+add_custom_target(assets ALL DEPENDS ${baked})

@@ -1,0 +1,7 @@
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+
+foreach(package CLI11 CURL SQLite3 fmt glm nlohmann_json pugixml spdlog)
+  find_package(${package} REQUIRED)
+endforeach()

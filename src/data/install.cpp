@@ -1,0 +1,7 @@
+#include "data/install.h"
+
+namespace zestova {
+
+void InstallData(Run&) {}
+
+} // namespace zestova

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/string_map.h"
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace zestova {
+
+using SavedValue = std::variant<int, float, std::string>;
+
+/// A key that was written, or deleted when it has no value.
+struct SaveChange {
+  std::string key;
+  std::optional<SavedValue> value;
+};
+
+/// Where the save lives between runs.
+class SaveMedium {
+public:
+  virtual ~SaveMedium() = default;
+  virtual StringMap<SavedValue> Load() = 0;
+  /// Stores all of the changes or none of them.
+  virtual bool Commit(const std::vector<SaveChange>& changes) = 0;
+  /// Slow housekeeping, asked for at screen changes, where nobody notices.
+  virtual void Checkpoint() {}
+};
+
+/// The player's persistent values. Reads and writes go to memory; the run commits what changed once a frame,
+/// so a purchase and its price are stored together or not at all. A value of another kind reads as missing.
+class SaveStore {
+public:
+  /// Without a medium nothing outlives the store.
+  explicit SaveStore(SaveMedium* medium = nullptr);
+
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  /// Flags are the texts "true" and "false".
+  bool Flag(std::string_view key, bool fallback = false) const;
+  bool Has(std::string_view key) const { return Find(key) != nullptr; }
+  const SavedValue* Find(std::string_view key) const;
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value);
+  void SetFlag(std::string_view key, bool value) { SetString(key, value ? "true" : "false"); }
+  void Set(std::string_view key, SavedValue value);
+  /// Adds to an integer (missing counts as 0) without ever wrapping round, and returns the sum.
+  int Add(std::string_view key, int amount);
+  void Delete(std::string_view key);
+  void DeleteAll();
+
+  /// Stores what changed, now. After a failure the changes stay pending for the next commit.
+  bool Commit();
+  void Checkpoint();
+  /// True from a failed commit until one succeeds.
+  bool Failing() const { return failing_; }
+  const StringMap<SavedValue>& All() const { return values_; }
+
+private:
+  void MarkChanged(std::string_view key);
+
+  SaveMedium* medium_;
+  StringMap<SavedValue> values_;
+  std::vector<std::string> changed_;
+  bool failing_ = false;
+};
+
+/// A composite key: `Key("r6l", 3)` is "r6l3".
+std::string Key(std::string_view name, int number);
+
+} // namespace zestova

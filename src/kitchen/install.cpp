@@ -1,0 +1,7 @@
+#include "kitchen/install.h"
+
+namespace zestova {
+
+void InstallKitchen(Run&) {}
+
+} // namespace zestova

@@ -1,0 +1,7 @@
+#include "level/install.h"
+
+namespace zestova {
+
+void InstallLevel(Run&) {}
+
+} // namespace zestova

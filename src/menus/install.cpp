@@ -1,0 +1,7 @@
+#include "menus/install.h"
+
+namespace zestova {
+
+void InstallMenus(Run&) {}
+
+} // namespace zestova

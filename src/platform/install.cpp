@@ -1,0 +1,7 @@
+#include "platform/install.h"
+
+namespace zestova {
+
+void InstallPlatform(Run&) {}
+
+} // namespace zestova

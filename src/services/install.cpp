@@ -1,0 +1,7 @@
+#include "services/install.h"
+
+namespace zestova {
+
+void InstallServices(Run&) {}
+
+} // namespace zestova

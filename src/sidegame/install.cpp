@@ -1,0 +1,7 @@
+#include "sidegame/install.h"
+
+namespace zestova {
+
+void InstallSideGame(Run&) {}
+
+} // namespace zestova

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zestova {
+
+class Run;
+
+/// Registers this floor's screens and templates and creates its run-long services.
+void InstallSideGame(Run& run);
+
+} // namespace zestova
