@@ -32,10 +32,10 @@ public:
   void SetVolume(std::uint64_t voice, float volume);
   void SetPaused(std::uint64_t voice, bool paused);
   bool IsPlaying(std::uint64_t voice) const { return ChannelOf(voice).has_value(); }
-  /// Holds every sound, also those started meanwhile: the game's pause.
-  void SetAllPaused(bool paused);
-  bool AllPaused() const { return allPaused_; }
-  /// The same, for as long as the application is away.
+  /// Scales every sound; the pause sets it to 0.
+  void SetMasterVolume(float volume);
+  float MasterVolume() const { return masterVolume_; }
+  /// Holds every sound for as long as the application is away.
   void SetAway(bool away);
   std::vector<Voice> Sounding() const;
 
@@ -44,8 +44,8 @@ public:
 private:
   std::optional<int> ChannelOf(std::uint64_t voice) const;
   float LengthOf(const std::string& clip);
-  bool IsHeld(const Voice& voice) const { return voice.paused || allPaused_ || away_; }
-  void ApplyPauses();
+  bool IsHeld(const Voice& voice) const { return voice.paused || away_; }
+  void Apply(int channel);
   void Free(int channel);
 
   Speaker* speaker_;
@@ -53,7 +53,8 @@ private:
   std::array<Voice, Speaker::kChannels> channels_;
   StringMap<float> lengths_;
   std::uint64_t played_ = 0;
-  bool allPaused_ = false, away_ = false;
+  float masterVolume_ = 1;
+  bool away_ = false;
 };
 
 } // namespace zestova
