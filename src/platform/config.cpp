@@ -1,0 +1,76 @@
+#include "platform/config.h"
+
+#include "engine/core/files.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace zestova {
+namespace {
+
+struct Setting {
+  std::string_view name;
+  std::string Config::*field;
+};
+
+constexpr Setting kSettings[] = {
+    {"directoryListUrl", &Config::directoryListUrl},
+    {"countryLookupUrl", &Config::countryLookupUrl},
+    {"clockCheckUrl", &Config::clockCheckUrl},
+    {"crossPromotionUrl", &Config::crossPromotionUrl},
+    {"defaultAdPictureUrl", &Config::defaultAdPictureUrl},
+    {"defaultAdPageUrl", &Config::defaultAdPageUrl},
+    {"storeHostUrl", &Config::storeHostUrl},
+    {"privacyPolicyUrl", &Config::privacyPolicyUrl},
+    {"contactPageUrl", &Config::contactPageUrl},
+    {"moreGamesUrl", &Config::moreGamesUrl},
+    {"adSdkKey", &Config::adSdkKey},
+    {"interstitialAdUnitId", &Config::interstitialAdUnitId},
+    {"rewardedAdUnitId", &Config::rewardedAdUnitId},
+    {"bannerAdUnitId", &Config::bannerAdUnitId},
+};
+
+/// The parser's message without its error number, its position, and its quotation of the file, which may hold a key.
+std::string ReasonOf(const nlohmann::json::exception& error) {
+  const std::string message = error.what();
+  const std::string reason = message.substr(message.find(": ") + 2);
+  return reason.substr(0, reason.find("; last read"));
+}
+
+} // namespace
+
+Config ReadConfig(const std::filesystem::path& file) {
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text) {
+    throw std::runtime_error(
+        fmt::format("The settings file {} cannot be read. Check its name and permissions.", file.string()));
+  }
+  const auto complaint = [&](std::size_t offset, std::string_view reason) {
+    const std::string_view before = std::string_view(*text).substr(0, offset);
+    return std::runtime_error(fmt::format("The settings file {}, line {}: {}. Correct it or remove it.", file.string(),
+                                          1 + std::ranges::count(before, '\n'), reason));
+  };
+
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& error) {
+    throw complaint(error.byte - 1, ReasonOf(error));
+  } catch (const nlohmann::json::out_of_range&) {
+    throw complaint(0, "a number is too large");
+  }
+  if (!json.is_object()) throw complaint(0, "it must hold one JSON object");
+
+  Config config;
+  for (const auto& [name, value] : json.items()) {
+    const std::string quoted = nlohmann::json(name).dump();
+    const Setting* setting = std::ranges::find(kSettings, name, &Setting::name);
+    if (setting == std::end(kSettings)) throw complaint(text->find(quoted), "there is no setting " + quoted);
+    if (!value.is_string()) throw complaint(text->find(quoted), quoted + " must be a text");
+    config.*setting->field = value;
+  }
+  return config;
+}
+
+} // namespace zestova
