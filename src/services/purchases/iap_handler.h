@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/signal.h"
+#include "engine/scene/component.h"
+#include "services/purchases/products.h"
+
+namespace zestova {
+
+/// The run-long purchase service. A caller gets no result: a grant is written to the save, where screens find it.
+class IapHandler : public Component {
+public:
+  /// A product's contents are in the save.
+  Signal<int> granted;
+
+  /// `itemId` is a product index.
+  void BuyItems(int itemId);
+  void BuyProductID(std::string_view productId);
+  bool IsInitialized() const { return initialized_; }
+  void RestorePurchases();
+  void AddCoins(int coins);
+  void AddGems(int gems);
+
+  void OnStarted() override;
+
+private:
+  bool initialized_ = false;
+};
+
+} // namespace zestova
