@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zestova {
+
+class Run;
+
+/// The level's main target is met. When it is not, that is recorded as the reason for a loss.
+bool isTargetAchieved(Run& run);
+/// The coins, dishes or likes so far, whichever the main target counts; 0 without one.
+int MainTargetScore(Run& run);
+bool IsReachedThreeStars(Run& run);
+
+} // namespace zestova
