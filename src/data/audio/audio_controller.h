@@ -29,6 +29,9 @@ private:
   const SoundsInfo* currentBgClip_ = nullptr;
 };
 
+/// Adds one to an object that has none.
+AudioSource& AudioSourceOf(Object& object);
+
 // Short ways to the service. Given a component, they use its object.
 
 void PlaySfx(Object& on, Sound name);

@@ -7,7 +7,7 @@ class Run;
 /// The base of the level clock: the time left is this minus the time since the kitchen opened. Whoever starts a
 /// level sets it, and the continue offers add to it. Reached by `Shared<LevelClockBase>()`.
 struct LevelClockBase {
-  float gameTimer = 0;
+  float gameTimer = 90;
 };
 
 /// Selects and prepares a level, by its index within the restaurant, as the map and the level-start popup do

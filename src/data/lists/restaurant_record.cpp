@@ -1,0 +1,53 @@
+#include "data/lists/restaurant_record.h"
+
+#include "data/campaign/progression.h"
+#include "data/lists/target_entry.h"
+#include "engine/core/log.h"
+#include "engine/save/save_store.h"
+
+#include <algorithm>
+
+namespace zestova {
+namespace {
+
+constexpr int kKitchenItems = 6, kProducts = 4;
+
+bool AreTargetsUsable(const std::vector<std::string>& entries, int levels) {
+  return std::ssize(entries) == levels &&
+         std::ranges::all_of(entries, [](const std::string& entry) { return TargetEntry::Parse(entry).has_value(); });
+}
+
+} // namespace
+
+bool PlistRawBinaryVar::IsCompleteFor(int restaurant) const {
+  const int levels = LevelCountOf(restaurant);
+  return AreTargetsUsable(plistTargets, levels) && AreTargetsUsable(plistTargets2, levels) &&
+         kitchenUpgradePrices.size() == kKitchenItems && productUpgradePrices.size() == kProducts;
+}
+
+std::optional<PlistRawBinaryVar> SetDataFromDictionary(const PropertyList& dictionary, int resNum) {
+  std::string missing;
+  const auto numbered = [&](std::string_view prefix, int count) {
+    std::vector<std::string> values;
+    for (int number = 1; number <= count; ++number) {
+      const std::string key = Key(prefix, number);
+      if (const auto found = dictionary.find(key); found != dictionary.end()) {
+        values.push_back(found->second);
+      } else {
+        missing = key;
+      }
+    }
+    return values;
+  };
+
+  PlistRawBinaryVar record;
+  record.plistTargets = numbered("DataL", LevelCountOf(resNum));
+  record.plistTargets2 = numbered("Data2L", LevelCountOf(resNum));
+  record.kitchenUpgradePrices = numbered("kUpg_", kKitchenItems);
+  record.productUpgradePrices = numbered("ppUpg_", kProducts);
+  if (!missing.empty()) Log("Missing Data: {}", missing);
+  if (!record.IsCompleteFor(resNum)) return std::nullopt;
+  return record;
+}
+
+} // namespace zestova

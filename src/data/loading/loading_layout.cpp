@@ -1,0 +1,74 @@
+#include "data/loading/loading_screen_text.h"
+#include "data/loading/loading_script.h"
+#include "data/screen_names.h"
+#include "engine/draw/view.h"
+#include "engine/kit/kit.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/run.h"
+
+#include <algorithm>
+
+namespace zestova {
+namespace {
+
+constexpr float kFadeSeconds = 0.2f;
+// Up from the bottom edge, where the banner may lie.
+constexpr float kBarY = 118, kTipY = 196;
+constexpr Vec2 kBarSize{560, 46};
+constexpr Vec2 kTipSize{860, 88};
+constexpr Vec2 kLogoAt{0, -170}, kLogoSize{560, 290};
+
+void AddBobbingChef(Object& bar) {
+  Object& chef = AddImage(bar, "chef/face", {-kBarSize.x / 2 - 14, 0}, {84, 84}).Self();
+  Animator& animator = chef.Add<Animator>(Clock::Real);
+  animator.State("Bob").Track(chef, Property::Rotation, {{0, -7}, {0.35f, 7}, {0.7f, -7}}).Loop();
+  animator.PlayWhenShown("Bob");
+}
+
+void AddTipLine(Object& root) {
+  const Vec2 size{std::min(kTipSize.x, root.Game().View().CanvasSize().x - 50), kTipSize.y};
+  Object& card = AddImage(root, "ui/card-cream", {0, kTipY}, size).Self().Anchor(anchor::kBottom);
+  AddImage(card, "ui/info", {-size.x / 2 + 48, 2}, {50, 50});
+  Object& tip = AddNote(card, " ", {28, 2}, 24, size - Vec2(130, 24)).Self();
+  tip.name = "Tip";
+  tip.Add<LoadingScreenText>();
+}
+
+void BuildLoadingOverlay(Object& root) {
+  root.fillsParent = true;
+  root.layer = layer::kLoading;
+  AddShade(root, kClear);
+  Image& background = AddBackground(root, "loading/background-1");
+  AddTipLine(root);
+
+  Image& fill = AddBar(root, "LoadingBar", {0, kBarY}, kBarSize, Hue::Gold);
+  Object& bar = fill.Self().Parent()->Anchor(anchor::kBottom);
+  Text& percent = AddLabel(bar, "0%", {}, 28);
+  percent.Self().name = "Percent";
+  AddBobbingChef(bar);
+
+  Animator& animator = root.Add<Animator>(Clock::Real);
+  LoadingScript& overlay = root.Add<LoadingScript>(LoadingScript::Parts{background, fill, percent, animator});
+  animator.State(LoadingScript::kOpenState)
+      .Track(root, Property::Alpha, {{0, 0}, {kFadeSeconds, 1}})
+      .OnEnd(overlay, [&overlay] { overlay.StartLoading(); });
+  animator.State(LoadingScript::kCloseState)
+      .Track(root, Property::Alpha, {{0, 1}, {kFadeSeconds, 0}})
+      .OnEnd(overlay, [&overlay] { overlay.DisableMePlease(); });
+}
+
+void BuildBootScreen(Run& run) {
+  LoadingScript& overlay = LoadingOverlay(run);
+  overlay.allowLoadingScene = true;
+  AddImage(overlay.Self(), "title/logo", kLogoAt, kLogoSize).Self().Anchor(anchor::kTop);
+  overlay.Self().Show();
+}
+
+} // namespace
+
+void RegisterLoading(Run& run) {
+  run.Templates().Register("Loading", BuildLoadingOverlay);
+  run.Screens().Register(std::string(kBootScreen), {.build = BuildBootScreen, .atlases = {"loading"}});
+}
+
+} // namespace zestova

@@ -1,0 +1,103 @@
+#include "data/loading/loading_script.h"
+
+#include "data/lists/plist_data_binary.h"
+#include "data/screen_names.h"
+#include "engine/behaviour.h"
+#include "engine/draw/image.h"
+#include "engine/draw/text.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/screens.h"
+#include "platform/platform.h"
+
+namespace zestova {
+namespace {
+
+constexpr std::array kBackgrounds{"loading/background-1", "loading/background-2", "loading/background-3"};
+constexpr float kSecondsBeforeLoading = 0.9f;
+constexpr float kLoadedAhead = 0.9f;
+
+} // namespace
+
+void LoadingScript::OnEnabled() {
+  LoadingHandOff& handOff = Shared<LoadingHandOff>();
+  handOff.overlayShown.Emit();
+  if (parts_.background) parts_.background->SetSprite(Rng().Pick(kBackgrounds));
+  if (Shared<Platform>().reachability->IsOnline()) internetAvailable_ = true;
+  isAnimPlayComplete_ = called_ = canLoadScene_ = false;
+  SetFill(0);
+
+  if (allowLoadingScene && Game().Screens().Current() == kBootScreen) {
+    handOff.SceneToBeLoaded = kMainMenuScreen;
+    StartLoading();
+  } else {
+    parts_.animator->Play(kOpenState);
+  }
+}
+
+void LoadingScript::StartLoading() {
+  isAnimPlayComplete_ = true;
+  if (allowLoadingScene) Start(Load());
+}
+
+void LoadingScript::DisableMePlease() {
+  if (isAnimPlayComplete_ && !allowLoadingScene) Self().Hide();
+}
+
+// The overlay keeps to real time: it covers every control, so a paused game beneath it could never be resumed.
+Routine LoadingScript::Load() {
+  co_await RealSeconds(kSecondsBeforeLoading);
+  if (internetAvailable_) Game().Screens().LoadAhead(Shared<LoadingHandOff>().SceneToBeLoaded);
+  co_await Until([this] { return Shared<PlistDataBinary>().isDataSet; });
+  canLoadScene_ = true;
+}
+
+void LoadingScript::OnFrame() {
+  try {
+    Advance();
+  } catch (const std::exception& error) {
+    LogError("Error is:- {}", error.what());
+    Game().RequestQuit();
+    throw;
+  }
+}
+
+void LoadingScript::Advance() {
+  if (const float fill = parts_.loadingBar->FillAmount(); fill < 1) {
+    if (isAnimPlayComplete_) SetFill(fill + 0.5f / loadingTime * Time().realDelta);
+    return;
+  }
+  if (!allowLoadingScene) return parts_.animator->Keep(kCloseState);
+  if (called_ || !canLoadScene_) return;
+
+  Screens& screens = Game().Screens();
+  if (!internetAvailable_) {
+    screens.Load(Shared<LoadingHandOff>().SceneToBeLoaded);
+    called_ = true;
+  } else if (screens.AheadProgress() >= kLoadedAhead) {
+    screens.ActivateAhead();
+    called_ = true;
+  }
+}
+
+void LoadingScript::SetFill(float fill) {
+  parts_.loadingBar->SetFill(fill);
+  parts_.percent->Set(fmt::format("{:.0f}%", parts_.loadingBar->FillAmount() * 100));
+}
+
+LoadingScript& LoadingOverlay(Run& run) {
+  for (Object* child : run.Canvas().Children()) {
+    if (LoadingScript* overlay = child->Get<LoadingScript>()) return *overlay;
+  }
+  return run.Templates().Embed("Loading", run.Canvas(), "Loading").Require<LoadingScript>();
+}
+
+void OpenThroughLoading(Run& run, std::string_view screen) {
+  LoadingScript& overlay = LoadingOverlay(run);
+  if (overlay.allowLoadingScene && overlay.Self().IsShown()) return;
+  run.Shared<LoadingHandOff>().SceneToBeLoaded = screen;
+  overlay.allowLoadingScene = true;
+  // An overlay that was still closing starts afresh.
+  overlay.Self().Hide().Show().Wake();
+}
+
+} // namespace zestova
