@@ -27,8 +27,6 @@ struct LevelState {
 
   /// No customer comes any more, and the stations' timers stand still.
   bool gameIsFinished = false;
-  /// The second of the screen's life at which time is up. Whoever opens a level sets it; offers add to it.
-  float gameTimer = 90;
 
   int moneyMade = 0;
   int tipEarned = 0;

@@ -6,7 +6,7 @@
 
 namespace zestova {
 
-struct GameData;
+class GameData;
 
 inline constexpr int kSideOrderItem = 10;
 inline constexpr int kDrinkItem = 11;
