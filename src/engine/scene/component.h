@@ -75,8 +75,10 @@ public:
   }
 
 private:
+  friend class Input;
   friend class Object;
   friend class Tree;
+  void Create();
   void Refresh();
   void Call(void (Component::*hook)());
 

@@ -119,9 +119,6 @@ private:
   void Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Object> Detach();
   void SpreadShown();
-  void RefreshComponents();
-  void MarkAwake();
-  void End();
   Vec2 AnchorPoint() const;
   [[noreturn]] void ThrowMissing(std::string_view what) const;
 

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 
 #include <array>
+#include <span>
 
 namespace zestova {
 
@@ -32,7 +33,15 @@ private:
   friend class Component;
   friend class Object;
   enum Root { kRunLong, kWorld, kCanvas };
+  using Objects = std::span<Object* const>;
   void MakeScreenRoots();
+  void Wake(Objects objects);
+  void Refresh(Objects objects);
+  void End(Objects objects);
+  template <class Visit>
+  static void ForEachObject(Objects objects, const Visit& visit);
+  template <class Visit>
+  void ForEachComponent(Objects objects, const Visit& visit);
   void Collect(const Object& object);
   void CallAll(const std::vector<Component*>& list, void (Component::*hook)());
 
@@ -42,6 +51,8 @@ private:
   std::vector<Handle<Object>> sleeping_;
   std::vector<Handle<Component>> starting_;
   std::vector<Component*> fixedSteppers_, frameTakers_, animators_;
+  /// A stack of snapshots, because hooks change the tree while it is walked.
+  std::vector<Component*> walking_;
   bool listsAreStale_ = true;
 };
 
