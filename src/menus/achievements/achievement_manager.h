@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/scene/component.h"
+
+namespace zestova {
+
+class Image;
+class Text;
+
+/// The run-long watcher of the achievements' counters. When one reaches its next tier it becomes collectable and a
+/// banner says so, on whatever screen is open.
+class AchievementManager : public Component {
+public:
+  struct Banner {
+    Handle<Object> root;
+    Handle<Text> title;
+    Handle<Image> icon;
+  };
+
+  Banner achivBaner;
+  /// Tiers reached and not yet collected. The map shows its badge while there are any.
+  int CollectableAchievements = 0;
+  /// The achievement with that id has become collectable, or has been collected.
+  Signal<int> statusChanged;
+
+  /// Pays the tier that is waiting and goes on to watch the next. False when none is waiting.
+  bool Collect(int achivId);
+
+  void OnStarted() override;
+
+private:
+  Routine CheckMyStatus(int achivId);
+  Routine ShowBanner(int achivId);
+
+  RoutineId banner_ = RoutineId::None;
+};
+
+/// The service and the template "AchievementPopup".
+void RegisterAchievements(Run& run);
+
+} // namespace zestova

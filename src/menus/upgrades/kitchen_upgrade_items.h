@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/component.h"
+
+namespace zestova {
+
+class Animator;
+class Button;
+class Image;
+class KitchenShop;
+class Popup;
+class Text;
+
+/// The ten upgrade buttons and the info panel of the chosen one. It sits beside KitchenUpgrade and reads everything
+/// afresh at each opening. Instance<KitchenUpgradeItems>() is the one that was opened last.
+class KitchenUpgradeItems : public Component {
+public:
+  struct Card {
+    Handle<Button> button;
+    Handle<Image> picture;
+    Handle<Object> highlight, marks;
+    /// The marks of levels 2 and 3.
+    std::array<Handle<Animator>, 2> levelMarks;
+    Handle<Text> caption;
+  };
+  /// A line of the info panel: a value now and after the upgrade.
+  struct ValueRow {
+    Handle<Object> root;
+    Handle<Text> before, after;
+  };
+  struct Parts {
+    /// By item id.
+    std::array<Card, 10> cards;
+    /// The main dish's, the appetizer's, the drink's and the side order's cards.
+    std::array<Handle<Object>, 4> groups;
+    Handle<Object> recommendedIcon;
+    Handle<Popup> itemInfoPopup;
+    /// The part of the info panel that holds the value rows.
+    Handle<Object> detailsArea;
+    Handle<Image> infoPicture;
+    Handle<Text> itemLockedText;
+    ValueRow dishAmount, cookingTime, productPrice;
+    Handle<Button> UpgradeBtb;
+  };
+
+  Parts parts;
+
+  void OnKitchenItemClicked(int id);
+  void OnUpgradeBtn();
+  void CloseInfoPopup();
+  void TestUpgradeAllItems();
+  void TestUpgradeAllProducts();
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+private:
+  KitchenShop Shop() const;
+  void ShowPictures();
+  void SetUpgradeItemLevel();
+  void SetRecommendedItem();
+  void ResetInfoPanel();
+  void SetItemDiscription();
+  void SetCostOfSelectedItem();
+  void ShowLockedText(std::string_view text);
+  void UpgradeRange(int first, int end);
+
+  int resNo_ = 0;
+  int itemId_ = 0;
+  bool animate_ = false;
+};
+
+/// Places the groups and their cards. A kitchen with a single dish has no appetizer group.
+void ArrangeUpgradeCards(const KitchenUpgradeItems::Parts& parts, bool singleDish);
+
+} // namespace zestova
