@@ -28,6 +28,11 @@ struct TutorialState {
   Signal<> isCustomerOnSeat;
 
   bool IsAtStep(int step) const { return isTutorialActive && tutorialID == step; }
+  /// Forgets the last level's tutorial, and keeps the connections.
+  void Reset() {
+    isTutorialActive = ismainTut = isLasagneaTut = isMainDressing1Tut = isMainDressing2Tut = false;
+    tutorialID = tutDressingid = 0;
+  }
 };
 
 } // namespace zestova

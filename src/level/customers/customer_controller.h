@@ -17,6 +17,8 @@ class OrderBubble;
 /// tagged "customer", that is hidden between visits and used again; showing the figure begins a visit.
 class CustomerController : public Component {
 public:
+  static constexpr std::string_view kTag = "customer";
+
   struct Parts {
     Handle<MainGameController> gameController;
     Handle<OrderBubble> requestBubble;
@@ -69,16 +71,15 @@ private:
   void LosePatience();
   void ShowCustomerLeavingMsg();
 
-  void TakeItem(const std::vector<int>& items);
+  void TakeItem(std::string_view productCode);
+  void CountDish();
   void SettleCurrentItemCost(int cost);
   void GiveLike();
   void CheckCustomerCoins();
   Routine WalkOut();
 
-  int selectedRestaurantID_ = 0;
-  /// The item ids of every code that was ordered, served or not.
-  std::vector<std::vector<int>> productIngredientsIDs_;
-  int totalProductsOrdered_ = 0;
+  /// The walk in and the countdown.
+  RoutineId visit_{};
   int totalProductsReceived_ = 0;
   float patienceForLikes_ = 0;
   float timeVariance_ = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,10 +12,8 @@ inline constexpr int kDrinkItem = 11;
 
 /// The ascending item ids that satisfy a product code such as "MD1"; none for an unknown code.
 std::vector<int> IngredientIDs(std::string_view productCode);
-
-/// The product letter of ascending item ids, and their topping suffix. Together they give the product code.
-std::string IdentifyProduct(const std::vector<int>& items, int restaurant);
-std::string IdentifyProductDressing(std::string_view productType, const std::vector<int>& items);
+/// A code is a product letter followed by its toppings.
+bool HasTopping(std::string_view productCode);
 
 /// What the items cost at the current prices.
 int CalculatePriceIndex(const std::vector<int>& items, int restaurant, const GameData& prices);

@@ -1,0 +1,93 @@
+#include "level/controller/level_clock.h"
+
+#include "data/audio/audio_controller.h"
+#include "data/campaign/prepare_level.h"
+#include "data/shared_preferences.h"
+#include "engine/audio/audio_source.h"
+#include "engine/behaviour.h"
+#include "engine/draw/text.h"
+#include "level/controller/customer_supply.h"
+#include "level/controller/main_game_controller.h"
+#include "level/customers/customer_choice.h"
+#include "level/targets.h"
+
+#include <cmath>
+
+namespace zestova {
+namespace {
+
+constexpr int kTickingSeconds = 10;
+
+} // namespace
+
+LevelClock::LevelClock(MainGameController& controller) : controller_(controller) {}
+
+int LevelClock::TimeLeft() const {
+  return int(std::ceil(Shared<LevelClockBase>().gameTimer - Time().SinceScreenLoad()));
+}
+
+void LevelClock::Step() {
+  ManageTick();
+  if (Shared<LevelState>().gameIsFinished) return;
+  ManageClock();
+  ManageGuiTexts();
+}
+
+void LevelClock::AddTimeAndStop(float seconds) {
+  Shared<LevelClockBase>().gameTimer += seconds;
+  Prefs().SetFlag(SharedPreferences::isTimerStopped, true);
+}
+
+void LevelClock::ManageTick() {
+  const int left = TimeLeft();
+  if (!tick_ && left >= 1 && left <= kTickingSeconds) {
+    tick_ = Self().AddChild("Tick");
+    PlaySfx(*tick_, Sound::TimeEndClockTick);
+  }
+  AudioSource* ticking = tick_ ? tick_->Get<AudioSource>() : nullptr;
+  if (!ticking || !ticking->IsPlaying()) return;
+
+  if (Shared<LevelState>().gameIsFinished || left == 0 || left > kTickingSeconds) {
+    Log("BELLSTOP");
+    StopSfx(*tick_);
+  } else {
+    ticking->SetPaused(Time().scale == 0);
+  }
+}
+
+void LevelClock::ManageClock() {
+  if (Prefs().Flag(SharedPreferences::isTimerStopped)) {
+    Shared<LevelClockBase>().gameTimer += Time().delta;
+    return;
+  }
+
+  seconds_ = std::max(TimeLeft(), 0);
+  if (!isTargetAchieved(Game())) {
+    if (seconds_ <= 1 && !controller_->HasEnded()) {
+      Time().scale = 0;
+      controller_->parts.ui.addTimePopup->Show();
+    }
+    return;
+  }
+
+  if (IsReachedThreeStars(Game())) {
+    ShowReataurantClosedBoard();
+    controller_->parts.supply->canCreateNewCustomer = false;
+  }
+  if (seconds_ == 0 || CustomersInPlay(Game()).empty()) Shared<LevelState>().gameIsFinished = true;
+}
+
+void LevelClock::ManageGuiTexts() {
+  Text& timeText = *controller_->parts.ui.timeText;
+  if (Prefs().Flag(SharedPreferences::isTimerStopped)) {
+    timeText.Set("Freezed");
+  } else {
+    timeText.Set(seconds_);
+  }
+}
+
+void LevelClock::ShowReataurantClosedBoard() {
+  PunchRotation(controller_->parts.ui.restaurantClosedBoard->Show(), 10, 2.5f);
+}
+
+} // namespace zestova

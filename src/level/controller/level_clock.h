@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace zestova {
+
+class MainGameController;
+
+/// The level's countdown, stepped by the controller. It ends a level whose target is met, and offers more time at the
+/// last second of one whose target is not.
+class LevelClock : public Component {
+public:
+  explicit LevelClock(MainGameController& controller);
+
+  /// Whole seconds, rounded up.
+  int TimeLeft() const;
+  void Step();
+  /// The seconds stay; the stop lasts only until the controller next writes the switch.
+  void AddTimeAndStop(float seconds);
+  void PauseTimeDuringTutorial() { AddTimeAndStop(15); }
+
+private:
+  void ManageTick();
+  void ManageClock();
+  void ManageGuiTexts();
+  void ShowReataurantClosedBoard();
+
+  Handle<MainGameController> controller_;
+  /// Sounds the last ten seconds, once in a level.
+  Handle<Object> tick_;
+  int seconds_ = 0;
+};
+
+} // namespace zestova

@@ -1,0 +1,158 @@
+#include "level/controller/main_game_controller.h"
+
+#include "data/audio/audio_controller.h"
+#include "data/campaign/selection.h"
+#include "data/game_data.h"
+#include "data/generator/target_handler.h"
+#include "data/shared_preferences.h"
+#include "engine/behaviour.h"
+#include "level/coins/coin_piles.h"
+#include "level/controller/customer_supply.h"
+#include "level/controller/level_clock.h"
+#include "level/controller/timed_boosters.h"
+#include "level/introductions.h"
+#include "level/stations/station_setup.h"
+#include "level/tutorial_state.h"
+#include "services/ads/ads_handler.h"
+#include "services/analytics/track_analytics.h"
+#include "services/store/store_manager.h"
+
+namespace zestova {
+namespace {
+
+namespace keys = SharedPreferences;
+
+/// A quit or a killed process can leave any of these on.
+constexpr keys::Name kLevelSwitches[] = {keys::isPatienceFreezed, keys::isPatienceFilled,  keys::isGameCompleted,
+                                         keys::isCandiesSelected, keys::isCupCakeSelected, keys::isgameOver};
+constexpr keys::Name kLevelCounters[] = {keys::TrashedDishes, keys::BurnedDishes, keys::SoldDishes,
+                                         keys::LikesFromCustomers};
+
+} // namespace
+
+void MainGameController::OnCreated() {
+  Instance<AdsHandler>()->ToggleBannerVisibility(false);
+  DisableAllFoodItems(true);
+
+  const Selection& selection = Shared<Selection>();
+  hULNum = selection.hUL;
+  currentLevelNum = selection.levelNum;
+  currentResLevel = selection.resLevel;
+  selectdRes = selection.resID;
+  resIndex = selection.resIndex;
+
+  Init();
+  parts.ui.timerClock->SetEnabled(false);
+  parts.ui.freezeClock->SetEnabled(false);
+}
+
+void MainGameController::Init() {
+  ReportLevelStart();
+
+  LevelState& level = Shared<LevelState>();
+  level = {.gameoverReason = level.gameoverReason, .canShowOutOfCustomerPop = true};
+  for (const keys::Name key : kLevelSwitches) Prefs().SetFlag(key, false);
+  for (const keys::Name key : kLevelCounters) Prefs().SetInt(key, 0);
+
+  const StationSetup setup(parts.stations, Prefs(), selectdRes);
+  setup.BuildSlotTable(level);
+  setup.ShowDrinkGlasses();
+  setup.CheckKitchenUpgrades();
+}
+
+void MainGameController::ReportLevelStart() {
+  level_count = Prefs().Add("levelCount", 1);
+  level_number = currentResLevel + 1 + (resIndex > 0 ? GameData::LevelsNumByRes.at(resIndex - 1) : 0);
+  level_name = fmt::format("Restaurant {} Level: {}", resIndex + 1, currentResLevel + 1);
+  Instance<TrackAnalytics>()->TellvoAnalyticsLevelInfo(true, level_number, level_name, level_count, "Normal", "", 0);
+}
+
+void MainGameController::OnStarted() {
+  parts.supply->PrepareTutorialPacing();
+  if (currentResLevel == 0) Prefs().Add(keys::FirstLevelCounter, 1);
+  Shared<GameData>().GetProductPrice(selectdRes);
+
+  DisableAllFoodItems(false);
+  Start(StartGame());
+  if (selectdRes != GameData::FirstRestaurantIndex) {
+    StationSetup(parts.stations, Prefs(), selectdRes).EnableDressingsWhenNeeded(currentResLevel);
+  }
+
+  const bool directedFirstPlay = !Prefs().Flag(keys::DirectedGamePlay) && Prefs().Flag(keys::FirstTimePlay, true);
+  if (directedFirstPlay) parts.ui.pauseBtn->Hide();
+}
+
+void MainGameController::DisableAllFoodItems(bool hide) {
+  for (const Handle<Object>& item : parts.stations.AllFoodItems) item->Show(!hide);
+}
+
+Routine MainGameController::StartGame() {
+  co_await Seconds(0.7f);
+  PlayMusic(Game(), Sound(int(Sound::Res1) + resIndex));
+  co_await Seconds(0.6f);
+  parts.supply->Open();
+}
+
+void MainGameController::OnFrame() {
+  WatchForTrashedDish();
+  parts.clock->Step();
+  if (Shared<LevelState>().gameIsFinished && !didAllCustomersCome_) {
+    didAllCustomersCome_ = true;
+    finished.Emit();
+  }
+  parts.supply->UpDateCustomers();
+  StopTimeAndPatience(Shared<TutorialState>().isTutorialActive ||
+                      Introduction(Prefs(), selectdRes, currentResLevel).IsPending());
+  parts.coinPiles->ShowCoinsWhenCustomerLeft();
+}
+
+void MainGameController::WatchForTrashedDish() {
+  if (Shared<TargetHandler>().trash == TargetHandler::kNone || dontShowMessageAgain) return;
+  if (Prefs().GetInt(keys::TrashedDishes) <= 0) return;
+  Prefs().SetInt(keys::TrashedDishes, 0);
+  LogError("in trash dish condition");
+  OfferSaveMe(SaveMeMessage::Trashed);
+}
+
+void MainGameController::StopTimeAndPatience(bool stop) {
+  Prefs().SetFlag(keys::isPatienceFreezed, stop);
+  Prefs().SetFlag(keys::isTimerStopped, stop);
+}
+
+bool MainGameController::OfferSaveMe(SaveMeMessage message) {
+  if (dontShowMessageAgain || HasEnded()) return false;
+  Shared<LevelState>().messageID = message;
+  parts.ui.saveMessage->Show();
+  Time().scale = 0;
+  return true;
+}
+
+void MainGameController::ShowOutOfCustomersPop() {
+  parts.supply->ShowOutOfCustomersPop();
+}
+
+void MainGameController::SetCustomerCreation() {
+  parts.supply->canCreateNewCustomer = true;
+}
+
+void MainGameController::OpenStore() {
+  zestova::OpenStore(Game().Canvas());
+}
+
+void MainGameController::InitFirstDrinkForEveryLevel() {
+  Prefs().SetInt(keys::drinksMaxCounts.at(selectdRes)[0], 1);
+}
+
+void MainGameController::FreezeCustomerPatience() {
+  parts.boosters->FreezeCustomerPatience();
+}
+
+void MainGameController::FillCustomerPatience() {
+  parts.boosters->FillCustomerPatience();
+}
+
+void MainGameController::FreezeTime() {
+  parts.boosters->FreezeTime();
+}
+
+} // namespace zestova
