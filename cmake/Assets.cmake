@@ -6,15 +6,25 @@ set(baked)
 file(GLOB_RECURSE sheets CONFIGURE_DEPENDS RELATIVE ${assets_in}/art ${assets_in}/art/*/*.svg)
 list(TRANSFORM sheets REPLACE "/[^/]*$" "" OUTPUT_VARIABLE atlases)
 list(REMOVE_DUPLICATES atlases)
+
+# All build folders share one cache of atlases for each version of the baker.
 file(GLOB baker_sources ${CMAKE_SOURCE_DIR}/tools/bake/*)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${baker_sources})
+set(baker_version "")
+foreach(source IN LISTS baker_sources)
+  file(READ ${source} text)
+  string(MD5 baker_version "${baker_version}${text}")
+endforeach()
+set(art_cache ${CMAKE_SOURCE_DIR}/.cache/art/${baker_version})
+
 foreach(atlas IN LISTS atlases)
   file(GLOB own_sheets ${assets_in}/art/${atlas}/*.svg)
   set(index ${assets_out}/art/${atlas}.json)
   string(MAKE_C_IDENTIFIER ${atlas} depfile)
   set(depfile ${CMAKE_BINARY_DIR}/CMakeFiles/${depfile}.art.d)
   add_custom_command(OUTPUT ${index}
-    COMMAND zestova-bake ${assets_in}/art ${atlas} ${assets_out}/art --depfile ${depfile}
-    DEPENDS ${own_sheets} ${baker_sources}
+    COMMAND zestova-bake ${assets_in}/art ${atlas} ${assets_out}/art --depfile ${depfile} --cache ${art_cache}
+    DEPENDS ${own_sheets}
     DEPFILE ${depfile}
     COMMENT "Baking ${atlas}")
   list(APPEND baked ${index})

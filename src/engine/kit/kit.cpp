@@ -86,7 +86,7 @@ Button& AddButton(Object& parent, std::string name, std::string_view label, Vec2
   const float lift = size.y * 0.07f;
   const float iconSide = icon.empty() ? 0 : size.y * 0.58f;
   const float room = size.x - size.y * 0.55f - iconSide;
-  button.label = AddLabel(button.Face(), label, {iconSide / 2, lift}, size.y * 0.43f, {room, 0});
+  button.label = AddLabel(button.Face(), label, {iconSide / 2, lift}, size.y * 0.43f, {room - iconSide / 4, 0});
   button.label->style.outline = kHues[int(hue)].darkest;
   if (!icon.empty()) button.icon = AddImage(button.Face(), icon, {-room / 2, lift}, Vec2(iconSide));
   return button;
