@@ -1,6 +1,7 @@
 #include "platform/config.h"
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -66,7 +67,10 @@ Config ReadConfig(const std::filesystem::path& file) {
   for (const auto& [name, value] : json.items()) {
     const std::string quoted = nlohmann::json(name).dump();
     const Setting* setting = std::ranges::find(kSettings, name, &Setting::name);
-    if (setting == std::end(kSettings)) throw complaint(text->find(quoted), "there is no setting " + quoted);
+    if (setting == std::end(kSettings)) {
+LogError("{} names an unknown setting, {}", file.string(), quoted);
+continue;
+}
     if (!value.is_string()) throw complaint(text->find(quoted), quoted + " must be a text");
     config.*setting->field = value;
   }

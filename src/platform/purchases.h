@@ -22,13 +22,14 @@ struct StoreProduct {
 };
 
 struct StoreReceipt {
-  std::string transactionId;
   std::string data;
   std::string signature;
 };
 
 struct StorePurchase {
   StoreProduct product;
+  /// Unique across runs, and the same whenever this purchase is delivered again.
+  std::string transactionId;
   std::optional<StoreReceipt> receipt;
 };
 
@@ -40,7 +41,7 @@ public:
   Signal<> initialized;
   Signal<const std::string& /*reason*/> initializeFailed;
   /// Grant the goods before returning. The store delivers a purchase again, in a later run, until the save holds
-  /// the frame in which it was delivered.
+  /// the frame in which it was delivered, so keep the transaction's id with the goods and refuse it a second time.
   Signal<const StorePurchase&> purchased;
   Signal<const std::string& /*productId*/, const std::string& /*reason*/> purchaseFailed;
 

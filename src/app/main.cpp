@@ -1,0 +1,37 @@
+#include "app/game.h"
+#include "engine/audio/speaker.h"
+#include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
+#include "engine/window/window.h"
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+namespace zestova {
+namespace {
+
+int Play(int argc, char** argv) {
+  CLI::App program("Zestova, a restaurant cooking game", "zestova");
+  std::optional<Options> options = ParseOptions(program, argc, argv);
+  if (!options) return EXIT_SUCCESS;
+  SetVerboseLog(options->verbose);
+  // Bad settings are reported before a window flashes up, and a missing display before the save is touched.
+  if (!options->configFile.empty()) ReadConfig(options->configFile);
+  Window window("Zestova", options->windowSize);
+  options->windowSize = window.PixelSize();
+
+  const SystemClock clock;
+  const std::unique_ptr<Speaker> speaker = OpenSpeaker();
+  Game game({.options = *options, .seed = std::random_device()()}, clock, speaker.get());
+  game.Launch();
+  window.Loop(game.CurrentRun());
+  game.CurrentRun().Quit();
+  return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace zestova
+
+int main(int argc, char** argv) {
+  return zestova::ReportingErrors(zestova::Play, argc, argv);
+}

@@ -1,0 +1,30 @@
+#include "app/save_notices.h"
+
+#include "platform/desktop/sheet.h"
+
+namespace zestova {
+namespace {
+
+constexpr Notice kRestored{"SaveRestored", "Save Restored", "chef/welcome", "Your saved game was damaged.",
+                           "We went back to the copy from your last visit. The damaged file has been kept in the "
+                           "game's data folder."};
+constexpr Notice kLost{"SaveLost", "Save Damaged", "chef/sad", "Your saved game could not be read.",
+                       "There was no good copy, so this is a new game. The damaged file has been kept in the game's "
+                       "data folder."};
+constexpr Notice kFailing{"SaveFailing", "Cannot Save", "chef/sad", "Your progress is not being saved.",
+                          "The disk may be full. Free some space before you quit: the game keeps trying and will "
+                          "catch up by itself."};
+
+} // namespace
+
+void SaveNotices::OnStarted() {
+  if (found_ != SaveFile::Condition::Sound) ShowNotice(Game(), found_ == SaveFile::Condition::StartedAfresh ? kLost : kRestored);
+  Start(WatchWrites());
+}
+
+Routine SaveNotices::WatchWrites() {
+  co_await Until([&] { return Prefs().Failing(); });
+  ShowNotice(Game(), kFailing);
+}
+
+} // namespace zestova

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/save/save_file.h"
+#include "engine/scene/component.h"
+
+namespace zestova {
+
+/// Tells the player about trouble with the save: at the start that it was damaged, and once a run that it cannot be
+/// written. A run-long service.
+class SaveNotices : public Component {
+public:
+  explicit SaveNotices(SaveFile::Condition found) : found_(found) {}
+
+  void OnStarted() override;
+
+private:
+  Routine WatchWrites();
+
+  SaveFile::Condition found_;
+};
+
+} // namespace zestova

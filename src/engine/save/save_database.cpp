@@ -1,0 +1,127 @@
+#include "engine/save/save_database.h"
+
+#include <sqlite3.h>
+
+namespace zestova {
+namespace {
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+SavedValue ValueAt(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+  case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+  case SQLITE_TEXT: return TextAt(row, column);
+  default: return float(sqlite3_column_double(row, column));
+  }
+}
+
+int Bind(sqlite3_stmt* statement, int slot, int value) {
+  return sqlite3_bind_int(statement, slot, value);
+}
+
+int Bind(sqlite3_stmt* statement, int slot, float value) {
+  return sqlite3_bind_double(statement, slot, value);
+}
+
+int Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
+  return sqlite3_bind_text(statement, slot, value.data(), int(value.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+void SaveDatabase::Closer::operator()(sqlite3* connection) const {
+  sqlite3_close(connection);
+}
+
+void SaveDatabase::Closer::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+SaveDatabase::SaveDatabase(const std::filesystem::path& file, bool mayBeNew) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(file.c_str(), &opened);
+  connection_.reset(opened);
+  Check(result);
+  if (sqlite3_db_readonly(opened, "main")) throw DatabaseError("it is read-only", false);
+
+  // Closing would otherwise write the log into a file that turned out to be damaged.
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (Execute("PRAGMA integrity_check") != "ok") throw DatabaseError("it fails its integrity check", true);
+  const bool isNew = mayBeNew && Execute("SELECT count(*) FROM sqlite_schema") == "0";
+  if (!isNew) ReadAll();
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+  Execute("PRAGMA synchronous = NORMAL");
+  Execute("PRAGMA journal_mode = WAL");
+  // Far enough apart that the checkpoints at screen changes nearly always come first.
+  Execute("PRAGMA wal_autocheckpoint = 8000");
+  if (isNew) Execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  put_ = Prepare("REPLACE INTO prefs (key, value) VALUES (?, ?)");
+  erase_ = Prepare("DELETE FROM prefs WHERE key = ?");
+}
+
+StringMap<SavedValue> SaveDatabase::ReadAll() {
+  StringMap<SavedValue> values;
+  const Statement rows = Prepare("SELECT key, value FROM prefs");
+  while (NextRow(rows)) values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+  return values;
+}
+
+void SaveDatabase::Write(const std::vector<SaveChange>& changes) {
+  Execute("BEGIN IMMEDIATE");
+  try {
+    for (const SaveChange& change : changes) WriteOne(change);
+    Execute("COMMIT");
+  } catch (const DatabaseError&) {
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void SaveDatabase::WriteOne(const SaveChange& change) {
+  const Statement& statement = change.value ? put_ : erase_;
+  sqlite3_reset(statement.get());
+  Check(Bind(statement.get(), 1, change.key));
+  if (change.value) Check(std::visit([&](const auto& value) { return Bind(put_.get(), 2, value); }, *change.value));
+  NextRow(statement);
+}
+
+std::string SaveDatabase::Snapshot() {
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(connection_.get(), "main", &size, 0),
+                                                              sqlite3_free);
+  if (!bytes) throw DatabaseError("it cannot be copied", false);
+  return {reinterpret_cast<const char*>(bytes.get()), std::size_t(size)};
+}
+
+void SaveDatabase::Checkpoint() {
+  Execute("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+void SaveDatabase::Check(int result) const {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+  throw DatabaseError(sqlite3_errstr(result), damaged);
+}
+
+SaveDatabase::Statement SaveDatabase::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+  return Statement(statement);
+}
+
+bool SaveDatabase::NextRow(const Statement& statement) {
+  const int result = sqlite3_step(statement.get());
+  Check(result);
+  return result == SQLITE_ROW;
+}
+
+std::string SaveDatabase::Execute(const char* sql) {
+  const Statement statement = Prepare(sql);
+  return NextRow(statement) ? TextAt(statement.get(), 0) : std::string();
+}
+
+} // namespace zestova

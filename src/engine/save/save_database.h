@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/save/save_store.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zestova {
+
+struct DatabaseError : std::runtime_error {
+  DatabaseError(const char* reason, bool isDamage) : std::runtime_error(reason), damaged(isDamage) {}
+  /// The file's contents are at fault, rather than the disk or a permission.
+  bool damaged;
+};
+
+/// One SQLite file with one table of keys and values. Every operation throws a DatabaseError when it fails.
+class SaveDatabase {
+public:
+  /// Checks the whole file before it writes anything. An empty one is damaged unless `mayBeNew`.
+  SaveDatabase(const std::filesystem::path& file, bool mayBeNew);
+
+  StringMap<SavedValue> ReadAll();
+  /// In one transaction.
+  void Write(const std::vector<SaveChange>& changes);
+  /// The bytes of a file that holds all that has been written.
+  std::string Snapshot();
+  void Checkpoint();
+
+private:
+  struct Closer {
+    void operator()(sqlite3* connection) const;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+  void Check(int result) const;
+  Statement Prepare(const char* sql);
+  bool NextRow(const Statement& statement);
+  /// The first column of the first row, if there is one.
+  std::string Execute(const char* sql);
+  void WriteOne(const SaveChange& change);
+
+  std::unique_ptr<sqlite3, Closer> connection_;
+  Statement put_, erase_;
+};
+
+} // namespace zestova

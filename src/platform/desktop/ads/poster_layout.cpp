@@ -1,0 +1,97 @@
+#include "engine/kit/kit.h"
+#include "engine/kit/popup.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/run.h"
+#include "platform/desktop/ads/full_screen_ad.h"
+#include "platform/desktop/ads/poster.h"
+#include "platform/desktop/sheet.h"
+
+namespace zestova {
+namespace {
+
+constexpr Vec2 kRaysSize{1900, 1900};
+constexpr Vec2 kHeadlineAt{0, 262}, kPictureAt{-385, -10}, kPictureSize{440, 420}, kHaloSize{620, 620};
+constexpr Vec2 kFirstDishAt{-10, 55}, kDishCardSize{230, 230}, kDishSize{196, 170};
+constexpr float kDishStep = 240, kSecondsBetweenDishes = 0.45f;
+constexpr Vec2 kLineAt{230, -140}, kLinePlateSize{710, 96}, kLineBox{650, 0};
+constexpr Vec2 kTagAt{70, -48}, kTagSize{96, 50}, kCloseAt{-60, -60};
+constexpr Vec2 kBarAt{0, 62}, kBarSize{620, 38}, kGiftAt{330, 6}, kGiftSize{84, 84}, kBarLabelAt{0, 42};
+
+constexpr Vec2 kBannerAt{0, 28}, kBannerSize{560, 56};
+constexpr Vec2 kBannerDishAt{-228, 1}, kBannerDishSize{62, 44}, kBannerLineAt{12, 1}, kBannerLineBox{400, 0};
+constexpr Vec2 kBannerTagAt{244, 1};
+
+void AddScenery(Object& body, const Poster& poster) {
+  Object& rays = AddImage(body, "ui/rays", kPictureAt, kRaysSize).Self();
+  rays.alpha = 0.35f;
+  AddImage(body, "ui/halo", kPictureAt, kHaloSize).color.a = 0.7f;
+  Object& picture = AddImage(body, poster.picture, kPictureAt, kPictureSize).Self();
+  AddRibbon(body, poster.headline, kHeadlineAt, 760);
+  AddImage(body, "ui/card-cream", kLineAt, kLinePlateSize);
+  AddNote(body, poster.line, kLineAt + Vec2(0, 2), 32, kLineBox);
+
+  Animator& animator = rays.Add<Animator>(Clock::Real);
+  animator.State("Turn")
+      .Track(rays, Property::Rotation, {{0, 0}, {40, -360, Ease::Linear}})
+      .Loop();
+  animator.PlayWhenShown("Turn");
+  Animator& bobber = picture.Add<Animator>(Clock::Real);
+  bobber.State("Bob").Track(picture, Property::OffsetY, {{0, 0}, {1, 12}, {2, 0}}).Loop();
+  bobber.PlayWhenShown("Bob");
+}
+
+void AddDishes(Object& body, const Poster& poster) {
+  Animator& animator = body.Add<Animator>(Clock::Real);
+  Animation& serve = animator.State("Serve");
+  float place = 0;
+  for (const std::string& dish : poster.dishes) {
+    Object& card = AddImage(body, "ui/card-gold", kFirstDishAt + Vec2(kDishStep * place, 0), kDishCardSize).Self();
+    AddImage(card, dish, {}, kDishSize);
+    const float arrives = 0.1f + kSecondsBetweenDishes * place++;
+    serve.Track(card, Property::Scale, {{0, 0}, {arrives, 0}, {arrives + 0.4f, 1, Ease::OutBack}});
+  }
+  animator.PlayWhenShown("Serve");
+}
+
+Image& AddRewardBar(Object& body) {
+  Image& fill = AddBar(body, "Progress", kBarAt, kBarSize, Hue::Gold);
+  Object& bar = fill.Self().Parent()->Anchor(anchor::kBottom);
+  AddImage(bar, "ui/gift", kGiftAt, kGiftSize);
+  AddLabel(bar, "Your reward is on its way", kBarLabelAt, 26);
+  fill.SetFill(0);
+  return fill;
+}
+
+} // namespace
+
+FullScreenAd& BuildFullScreenAd(Run& run, const Poster& poster, bool rewarded) {
+  Popup& popup = OpenSheet(run, rewarded ? "RewardedAd" : "InterstitialAd", {.closeSeconds = 0.2f});
+  Object& body = popup.Body();
+  popup.Self().Require("Shade").Require<Image>().color = poster.color;
+  AddScenery(body, poster);
+  AddDishes(body, poster);
+  Object& tag = AddImage(body, "ui/pill", kTagAt, kTagSize).Self().Anchor(anchor::kTopLeft);
+  AddLabel(tag, "Ad", {0, 2}, 24);
+
+  Button& face = AddPictureButton(body, "Poster", "", kPictureAt, kPictureSize);
+  Button& close = AddPictureButton(body, "Close", "ui/close", kCloseAt);
+  close.Self().Anchor(anchor::kTopRight).Hide();
+  return popup.Self().Add<FullScreenAd>(FullScreenAd::Parts{popup, face, close, rewarded ? &AddRewardBar(body) : nullptr});
+}
+
+Button& BuildBanner(Run& run, const Poster& poster, Color background) {
+  Button& banner = AddPictureButton(run.RunLong(), "BannerAd", "ui/pill", kBannerAt, kBannerSize);
+  banner.area = Rect::Around({}, kBannerSize);
+  // Over the loading overlay, under the sheets.
+  banner.Self().Anchor(anchor::kBottom).layer = layer::kSystem - 1;
+  Object& face = banner.Face();
+  Image& tint = AddImage(face, "ui/white", {}, kBannerSize - Vec2(kBannerSize.y, 22));
+  tint.fit = Image::Fit::Stretch;
+  tint.color = background;
+  AddImage(face, poster.dishes.front(), kBannerDishAt, kBannerDishSize);
+  AddLabel(face, poster.line, kBannerLineAt, 21, kBannerLineBox);
+  AddLabel(face, "Ad", kBannerTagAt, 19).style.color = kGold;
+  return banner;
+}
+
+} // namespace zestova

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/analytics.h"
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+
+namespace zestova {
+
+class Run;
+class WallClock;
+
+/// Analytics as JSON lines in a file; nothing leaves the machine. A full file becomes "<name>.1", replacing the one
+/// before, so the two never take much more than twice kFullSize.
+class AnalyticsFile final : public Analytics {
+public:
+  static constexpr std::size_t kFullSize = 512 << 10;
+
+  AnalyticsFile(Run& run, std::filesystem::path file);
+
+  void ReportEvent(const std::string& name, const AnalyticsParameters& parameters) override;
+  void ReportRevenue(const PurchaseRevenue& revenue) override;
+  void ReportAdRevenue(AdFormat format, const AdEvent& paid) override;
+  /// Each report is written as it comes.
+  void SendBuffer() override {}
+
+private:
+  void Append(const std::string& name, const nlohmann::ordered_json& parameters);
+
+  const WallClock& clock_;
+  std::filesystem::path file_;
+};
+
+} // namespace zestova

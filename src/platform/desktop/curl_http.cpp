@@ -1,0 +1,111 @@
+#include "platform/desktop/curl_http.h"
+
+#include "platform/device.h"
+#include "platform/pump.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+namespace zestova {
+namespace {
+
+constexpr long kMostRedirects = 8;
+constexpr int kFirstErrorStatus = 400;
+constexpr const char* kProtocols = "http,https";
+
+} // namespace
+
+class CurlHttp::Transfer {
+public:
+  Transfer(CURLM* multi, const std::string& url, int timeoutSeconds) : multi_(multi) {
+    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(easy_, CURLOPT_TIMEOUT, long(std::max(timeoutSeconds, 1)));
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    // Without this, giving up on a request waits for its name lookup to end.
+    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_USERAGENT, "Zestova");
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    curl_multi_add_handle(multi_, easy_);
+  }
+  Transfer(const Transfer&) = delete;
+  ~Transfer() {
+    curl_multi_remove_handle(multi_, easy_);
+    curl_easy_cleanup(easy_);
+  }
+
+  Download Reply() const { return reply_; }
+  bool IsOver() const { return reply_->done || reply_.use_count() == 1; }
+
+  void Finish(CURLcode result) {
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    reply_->status = int(status);
+    if (result != CURLE_OK) {
+      reply_->error = result == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(result);
+      reply_->body.clear();
+    } else if (status >= kFirstErrorStatus) {
+      reply_->error = fmt::format("HTTP status {}", status);
+    }
+    KeepHeaders();
+    reply_->done = true;
+  }
+
+private:
+  static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
+    std::string& body = static_cast<Transfer*>(transfer)->reply_->body;
+    if (body.size() + count > kLongestBody) return 0;
+    body.append(bytes, count);
+    return count;
+  }
+
+  void KeepHeaders() {
+    constexpr int kLastRequest = -1;
+    for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy_, CURLH_HEADER, kLastRequest, header));) {
+      std::string name = header->name;
+      for (char& letter : name) letter = char(std::tolower(static_cast<unsigned char>(letter)));
+      reply_->headers[name] = header->value;
+    }
+  }
+
+  CURLM* multi_;
+  CURL* easy_ = curl_easy_init();
+  std::shared_ptr<HttpReply> reply_ = std::make_shared<HttpReply>();
+};
+
+CurlHttp::CurlHttp(Run& run) {
+  PlatformPump::Of(run).stepped.Connect(*this, &CurlHttp::Poll);
+}
+
+CurlHttp::~CurlHttp() = default;
+
+Download CurlHttp::Get(const std::string& url, int timeoutSeconds) {
+  if (!IsWebAddress(url)) {
+    const char* error = url.empty() ? "No address is set" : "Not an http or https address";
+    return std::make_shared<HttpReply>(HttpReply{.done = true, .error = error});
+  }
+  if (!multi_) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_.reset(curl_multi_init(), curl_multi_cleanup);
+  }
+  return transfers_.emplace_back(std::make_unique<Transfer>(multi_.get(), url, timeoutSeconds))->Reply();
+}
+
+void CurlHttp::Poll() {
+  if (transfers_.empty()) return;
+  int count = 0;
+  curl_multi_perform(multi_.get(), &count);
+  while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+    Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    if (message->msg == CURLMSG_DONE) transfer->Finish(message->data.result);
+  }
+  std::erase_if(transfers_, [](const auto& transfer) { return transfer->IsOver(); });
+}
+
+} // namespace zestova

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/game_services.h"
+
+namespace zestova {
+
+class Run;
+
+/// A sign-in that needs no account, and score boards that keep this player's best scores in the save.
+class LocalGameServices final : public GameServices {
+public:
+  explicit LocalGameServices(Run& run) : run_(run) {}
+
+  void SignIn(std::function<void(bool)> done) override;
+  void LoadScores(const std::string& board, std::function<void(bool, const std::vector<BoardScore>&)> done) override;
+  void ReportScore(const std::string& board, int score, std::function<void(bool)> done) override;
+  void ShowBoard(const std::string& board) override;
+
+private:
+  std::vector<BoardScore> ScoresOf(const std::string& board) const;
+
+  Run& run_;
+  bool signedIn_ = false;
+};
+
+} // namespace zestova

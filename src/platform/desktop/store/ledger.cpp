@@ -1,0 +1,44 @@
+#include "platform/desktop/store/ledger.h"
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+
+#include <nlohmann/json.hpp>
+#include <random>
+
+namespace zestova {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Ledger::Entry, transactionId, productId, completed)
+
+Ledger::Ledger(std::filesystem::path file) : file_(std::move(file)) {
+  try {
+    entries_ = nlohmann::json::parse(ReadFile(file_).value_or("[]")).get<std::vector<Entry>>();
+  } catch (const nlohmann::json::exception& error) {
+    LogError("The store's ledger is damaged: {}", error.what());
+    std::error_code ignored;
+    std::filesystem::rename(file_, file_.string() + ".damaged", ignored);
+  }
+}
+
+const Ledger::Entry* Ledger::Record(const std::string& productId) {
+  // Neither a counter nor the run's seeded numbers: an id must not come round again, even after a lost ledger.
+  std::random_device device;
+  entries_.push_back({fmt::format("test-{:08x}{:08x}", device(), device()), productId});
+  if (Write()) return &entries_.back();
+  entries_.pop_back();
+  return nullptr;
+}
+
+void Ledger::Complete(const std::string& transactionId, bool consumable) {
+  const auto entry = std::ranges::find(entries_, transactionId, &Entry::transactionId);
+  if (entry == entries_.end()) return;
+  entry->completed = true;
+  if (consumable) entries_.erase(entry);
+  Write();
+}
+
+bool Ledger::Write() const {
+  return ReplaceFile(file_, nlohmann::json(entries_).dump(2));
+}
+
+} // namespace zestova

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zestova {
+
+/// The test store's record of what was bought, in a file apart from the save, as a real store's would be.
+/// It lists a purchase until the game has completed it, and one that cannot be bought twice for good.
+class Ledger {
+public:
+  struct Entry {
+    std::string transactionId;
+    std::string productId;
+    bool completed = false;
+  };
+
+  /// A file that cannot be read is set aside.
+  explicit Ledger(std::filesystem::path file);
+
+  const std::vector<Entry>& Entries() const { return entries_; }
+  /// Null, with nothing bought, when the file cannot be written.
+  const Entry* Record(const std::string& productId);
+  void Complete(const std::string& transactionId, bool consumable);
+
+private:
+  bool Write() const;
+
+  std::filesystem::path file_;
+  std::vector<Entry> entries_;
+};
+
+} // namespace zestova

@@ -1,0 +1,106 @@
+#include "platform/desktop/store/test_store.h"
+
+#include "engine/behaviour.h"
+#include "engine/core/files.h"
+#include "engine/kit/popup.h"
+#include "engine/widgets/button.h"
+#include "platform/desktop/sheet.h"
+#include "platform/pump.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zestova {
+namespace {
+
+constexpr Notice kOwned{"AlreadyOwned", "Test Store", "chef/welcome", "You already own this.",
+                        "It can be bought only once, and it stays yours."};
+constexpr Notice kUnrecorded{"PurchaseFailed", "Test Store", "chef/sad", "The purchase did not go through.",
+                             "The disk may be full. Free some space and try again."};
+
+} // namespace
+
+void TestStore::Initialize(std::vector<ProductListing> products) {
+  const nlohmann::json catalogue = nlohmann::json::parse(ReadAsset("test-store.json"));
+  shelves_.clear();
+  for (const auto& [id, consumable] : products) {
+    Shelf& shelf = shelves_.emplace_back(Shelf{{id, consumable}});
+    const auto listed = catalogue.find(id);
+    if (listed == catalogue.end()) continue;
+    const double price = listed->at("price");
+    shelf.product = {id, consumable, true, fmt::format("${:.2f}", price), price, "USD"};
+    shelf.goods = {listed->at("title"), listed->at("picture"), shelf.product.priceText};
+  }
+  PlatformPump::Of(run_).Later([this] { initialized.Emit(); });
+  for (const Ledger::Entry& entry : ledger_.Entries()) {
+    if (!entry.completed) Deliver(entry);
+  }
+}
+
+const TestStore::Shelf* TestStore::ShelfOf(std::string_view productId) const {
+  const auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& each) { return each.product.id == productId; });
+  return shelf == shelves_.end() ? nullptr : &*shelf;
+}
+
+const StoreProduct* TestStore::Find(std::string_view productId) const {
+  const Shelf* shelf = ShelfOf(productId);
+  return shelf ? &shelf->product : nullptr;
+}
+
+void TestStore::Buy(const std::string& productId) {
+  const Shelf* shelf = ShelfOf(productId);
+  if (!shelf || !shelf->product.available) return Fail(productId, "ProductUnavailable");
+  if (checkout_ && !checkout_->IsClosing()) return Fail(productId, "ExistingPurchasePending");
+
+  const auto owned = std::ranges::find(ledger_.Entries(), productId, &Ledger::Entry::productId);
+  if (shelf->product.consumable || owned == ledger_.Entries().end()) return OpenCheckout(*shelf);
+  // The same transaction again: a save that has it refuses it, and a new save gets back what was bought.
+  ShowNotice(run_, kOwned);
+  Deliver(*owned);
+}
+
+void TestStore::Restore(std::function<void(bool)> done) {
+  PlatformPump::Of(run_).Later([done] { done(false); });
+}
+
+void TestStore::OpenCheckout(const Shelf& shelf) {
+  const CheckoutSheet sheet = OpenCheckoutSheet(run_, shelf.goods);
+  checkout_ = sheet.popup;
+  sheet.buy.clicked.Connect(sheet.popup, [this, id = shelf.product.id] {
+    checkout_->CloseAndDestroy();
+    Confirm(id);
+  });
+  sheet.cancel.clicked.Connect(sheet.popup, [this, id = shelf.product.id] {
+    checkout_->CloseAndDestroy();
+    Fail(id, "UserCancelled");
+  });
+}
+
+void TestStore::Confirm(const std::string& productId) {
+  if (const Ledger::Entry* entry = ledger_.Record(productId)) return Deliver(*entry);
+  ShowNotice(run_, kUnrecorded);
+  Fail(productId, "PaymentDeclined");
+}
+
+void TestStore::Deliver(const Ledger::Entry& entry) {
+  const StoreProduct* product = Find(entry.productId);
+  if (!product) return;
+  const nlohmann::json receipt{{"productId", entry.productId}, {"transactionId", entry.transactionId}};
+  const StorePurchase purchase{*product, entry.transactionId, StoreReceipt{receipt.dump(), "unsigned"}};
+  PlatformPump::Of(run_).Later([this, purchase] {
+    purchased.Emit(purchase);
+    CompleteOnceSaved(purchase);
+  });
+}
+
+void TestStore::CompleteOnceSaved(const StorePurchase& purchase) {
+  PlatformPump::Of(run_).Later([this, purchase] {
+    if (run_.Prefs().Failing()) return CompleteOnceSaved(purchase);
+    ledger_.Complete(purchase.transactionId, purchase.product.consumable);
+  });
+}
+
+void TestStore::Fail(const std::string& productId, const std::string& reason) {
+  PlatformPump::Of(run_).Later([this, productId, reason] { purchaseFailed.Emit(productId, reason); });
+}
+
+} // namespace zestova

@@ -1,7 +1,0 @@
-#include "platform/install.h"
-
-namespace zestova {
-
-void InstallPlatform(Run&) {}
-
-} // namespace zestova
