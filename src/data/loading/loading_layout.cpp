@@ -13,10 +13,12 @@ namespace {
 
 constexpr float kFadeSeconds = 0.2f;
 // Up from the bottom edge, where the banner may lie.
-constexpr float kBarY = 118, kTipY = 196;
+constexpr float kBarY = 112, kTipY = 196;
 constexpr Vec2 kBarSize{560, 46};
+/// Centres the bar and the chef at its end together.
+constexpr float kBarX = 28;
 constexpr Vec2 kTipSize{860, 88};
-constexpr Vec2 kLogoAt{0, -170}, kLogoSize{560, 290};
+constexpr Vec2 kLogoAt{0, -146}, kLogoSize{520, 260};
 
 void AddBobbingChef(Object& bar) {
   Object& chef = AddImage(bar, "chef/face", {-kBarSize.x / 2 - 14, 0}, {84, 84}).Self();
@@ -41,7 +43,7 @@ void BuildLoadingOverlay(Object& root) {
   Image& background = AddBackground(root, "loading/background-1");
   AddTipLine(root);
 
-  Image& fill = AddBar(root, "LoadingBar", {0, kBarY}, kBarSize, Hue::Gold);
+  Image& fill = AddBar(root, "LoadingBar", {kBarX, kBarY}, kBarSize, Hue::Gold);
   Object& bar = fill.Self().Parent()->Anchor(anchor::kBottom);
   Text& percent = AddLabel(bar, "0%", {}, 28);
   percent.Self().name = "Percent";

@@ -1,0 +1,64 @@
+#include "data/lists/plist_data_binary.h"
+#include "data/loading/loading_script.h"
+#include "data/screen_names.h"
+#include "engine/kit/kit.h"
+#include "engine/scene/screens.h"
+#include "support/journey.h"
+
+namespace zestova {
+namespace {
+
+class Loading : public Journey {
+protected:
+  void RegisterEmpty(std::string_view screen) {
+    Game().Screens().Register(std::string(screen), {[](Run&) {}});
+  }
+};
+
+TEST_F(Loading, TheBootScreenWaitsOnAFullBarForTheListsAndThenOpensTheMainMenu) {
+  if (!Game().Screens().Has(kMainMenuScreen)) RegisterEmpty(kMainMenuScreen);
+  bool& isDataSet = Shared<PlistDataBinary>().isDataSet;
+  WaitUntil([&] { return isDataSet; }, 0.5);
+  isDataSet = false;
+  Wait(3);
+  EXPECT_EQ(Screen(), kBootScreen);
+  EXPECT_EQ(TextOf("Percent"), "100%");
+
+  isDataSet = true;
+  WaitForScreen(kMainMenuScreen, 0.2);
+}
+
+TEST_F(Loading, ShieldsTheScreenAndOpensTheNextOneOnlineOfflineAndPaused) {
+  RegisterEmpty("Next");
+  for (const bool online : {true, false}) {
+    script.online = online;
+    OpenEmptyScreen();
+    AddButton(Game().Canvas(), "Beneath", "Play", {});
+    int banners = 0;
+    Shared<LoadingHandOff>().overlayShown.Connect(Game().Canvas(), [&] { ++banners; });
+    Game().time.scale = online ? 1 : 0;
+
+    OpenThroughLoading(Game(), "Next");
+    Frame();
+    EXPECT_FALSE(CanTap("Beneath"));
+    OpenThroughLoading(Game(), kMapScreen);
+    Wait(1);
+    EXPECT_NE(Screen(), "Next");
+    WaitForScreen("Next", 0.6);
+    EXPECT_EQ(banners, 1);
+  }
+}
+
+TEST_F(Loading, AnOverlayThatMayNotLoadFillsAndHides) {
+  OpenEmptyScreen();
+  const std::string screen = Screen();
+  for (int showing = 0; showing < 2; ++showing) {
+    LoadingOverlay(Game()).Self().Show();
+    WaitUntilShown("100%", 2);
+    WaitUntilGone("Loading", 1);
+  }
+  EXPECT_EQ(Screen(), screen);
+}
+
+} // namespace
+} // namespace zestova
