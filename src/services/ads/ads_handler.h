@@ -43,10 +43,10 @@ private:
   void HandleSdkInitialization();
   void InitializeBannerAds();
   bool IsPlacementOn(std::string_view remoteSwitch) const;
-  void ShowInterstitial(std::string_view placement);
   void RewardPlayer();
 
-  Handle<AdSlot> interstitial_, rewarded_;
+  std::unique_ptr<AdSlot> interstitial_, rewarded_;
+  bool bannerExists_ = false, bannerShown_ = false;
   std::function<void()> rewardedCallBack_;
   Handle<Object> noAdsAwailable_;
   Handle<DoubleMyReward> doubleRewardPopup_;

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/core/signal.h"
-#include "engine/scene/component.h"
+#include "engine/kit/popup.h"
 
 namespace zestova {
-
-class Popup;
 
 /// Asks before a level is quit at the cost of a life: the template "LooseLifePopup", which a level embeds.
 class LooseLife : public Component {

@@ -8,6 +8,8 @@
 
 namespace zestova {
 
+struct StorePurchase;
+
 /// The run-long purchase service. A caller gets no result: a grant is written to the save, where screens find it.
 class IapHandler : public Component {
 public:
@@ -25,6 +27,14 @@ public:
   void OnStarted() override;
 
 private:
+  void OnInitialized();
+  void OnInitializeFailed(const std::string& reason);
+  void ProcessPurchase(const StorePurchase& purchase);
+  void Grant(const Product& product);
+  void ReportRevenue(const StorePurchase& purchase);
+  void SetDefaultPrices();
+  void SetPricesAccordingToCountry();
+
   bool initialized_ = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,7 @@ struct Product {
 };
 
 const Product& ProductAt(int index);
+std::optional<int> FindProduct(std::string_view id);
 /// The store's price text as last seen.
 std::string CachedPrice(const SaveStore& prefs, int index, std::string_view fallback);
 

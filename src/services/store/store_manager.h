@@ -9,12 +9,18 @@ namespace zestova {
 
 class Button;
 class Popup;
+class ScrollView;
 class Text;
 
 /// The template "Store": coins, gems, packs and boosters. Instance<StoreManager>() is the one that is open.
 class StoreManager : public Component {
 public:
+  /// The shelves of the one scrolling view, from the top.
+  enum Shelf { kCoinShelf, kGemShelf, kBoosterShelf, kPackShelf, kShelfCount };
+
   struct Parts {
+    Handle<ScrollView> view;
+    std::array<float, kShelfCount> shelfOffsets{};
     Handle<Popup> popup, freeCoinsPopup;
     Handle<Button> removeAdsBtn;
     std::array<Handle<Text>, kBoosterKinds> boosterAmounts;
@@ -22,8 +28,9 @@ public:
 
   Parts parts;
 
-  /// Only the click: the store has one view.
+  /// Coins and gems are in sight from the start; the boosters' number scrolls to them.
   void OpenSelectedStore(int storeId);
+  void ScrollTo(Shelf shelf);
   /// Button 0 of each is the free one.
   void BuyCoins(int btnNumber);
   void BuyGems(int btnNumber);
@@ -37,15 +44,18 @@ public:
   void PlayBtnSound();
 
   void OnCreated() override;
-  void OnEnabled() override;
+  void OnEnabled() override { ShowWhatIsOwned(); }
 
 private:
-  Routine DisableRemoveAdsWhenBought();
+  void ShowWhatIsOwned();
+  Routine Glide(float offset);
+
+  RoutineId glide_ = RoutineId::None;
 };
 
 void BuildStore(Object& root);
 
-/// Opens a store under `parent`, with the click, unless one is open.
+/// Opens a store under `parent`, unless one is open, and selects `storeId` in it.
 StoreManager& OpenStore(Object& parent, int storeId = 0);
 
 } // namespace zestova

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/draw/pixels.h"
+#include "services/promotion/ad_info.h"
+
+namespace zestova {
+
+/// The cache files of the cross-promotion: the last list and each ad's picture. A write leaves the old file or the
+/// new, never a part, and a damaged file counts as missing.
+class CustomAdDataHandler {
+public:
+  explicit CustomAdDataHandler(std::filesystem::path folder) : persistantPath_(std::move(folder)) {}
+
+  void SaveCustomAdsData(const AdInfo& data) const;
+  std::optional<AdInfo> LoadCustomAdsData() const;
+  bool SaveImage(int adNumber, std::string_view imageBytes) const;
+  std::optional<Pixels> LoadImage(int adNumber) const;
+
+  /// Nothing for bytes that are no picture, or too large a one.
+  static std::optional<Pixels> TextureToSprite(std::string_view bytes);
+
+private:
+  std::filesystem::path ImagePath(int adNumber) const;
+
+  std::filesystem::path persistantPath_;
+};
+
+} // namespace zestova

@@ -1,0 +1,109 @@
+#include "services/promotion/custome_ad_downloader.h"
+
+#include "data/shared_preferences.h"
+#include "engine/behaviour.h"
+#include "engine/draw/art.h"
+#include "platform/platform.h"
+#include "services/clock/game_time_manager.h"
+#include "services/promotion/custom_ad_data_handler.h"
+#include "services/promotion/plist_reader.h"
+
+namespace zestova {
+
+namespace {
+
+constexpr std::string_view kAdOrvNumber = "10";
+constexpr float kSecondsAfterStart = 5;
+constexpr int kIndexTimeout = 5, kListTimeout = 10, kPictureTimeout = 5;
+
+/// The address of this game's ad list in the index of all games.
+std::optional<std::string> FindListAddress(std::string_view indexXml) {
+  try {
+    const PlistReader index = PlistReader::Parse(indexXml);
+    if (const PlistValue* address = index.Find(kAdOrvNumber)) return address->As<std::string>();
+    Log("The cross-promotion index has no list for this game");
+  } catch (const std::runtime_error& error) {
+    LogError("The cross-promotion index cannot be read: {}", error.what());
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
+void CustomeAdDownloader::OnCreated() {
+  Start(DownloadLists());
+  StartRequest();
+}
+
+CustomAdDataHandler CustomeAdDownloader::Cache() const {
+  return CustomAdDataHandler(Shared<Platform>().dataFolder);
+}
+
+Routine CustomeAdDownloader::DownloadLists() {
+  co_await RealSeconds(kSecondsAfterStart);
+  const Platform& platform = Shared<Platform>();
+  const Download index = platform.http->Get(platform.config.crossPromotionUrl, kIndexTimeout);
+  co_await Until([&] { return index->done; });
+  if (!index->Ok()) co_return LoadSavedData(index->error);
+
+  const std::optional<std::string> address = FindListAddress(index->body);
+  if (!address) co_return;
+  const Download list = platform.http->Get(*address, kListTimeout);
+  co_await Until([&] { return list->done; });
+  if (!list->Ok()) co_return LoadSavedData(list->error);
+  AssignCustomAdData(list->body);
+}
+
+void CustomeAdDownloader::AssignCustomAdData(std::string_view xml) {
+  try {
+    AdInfo info = ReadAdList(PlistReader::Parse(xml), Shared<Platform>().config, Instance<GameTimeManager>()->testing);
+    Cache().SaveCustomAdsData(info);
+    if (!info.allAdsDic.empty()) myCustomAdInfo_ = std::move(info);
+  } catch (const std::runtime_error& error) {
+    LogError("The cross-promotion list cannot be read: {}", error.what());
+  }
+}
+
+void CustomeAdDownloader::LoadSavedData(std::string_view downloadError) {
+  Log("Failed to download with error:- {}", downloadError);
+  myCustomAdInfo_ = Cache().LoadCustomAdsData();
+}
+
+void CustomeAdDownloader::StartRequest() {
+  Stop(request_);
+  request_ = Start(RequestCustomeAd());
+}
+
+Routine CustomeAdDownloader::RequestCustomeAd() {
+  isPictureReady_ = false;
+  co_await Until([&] { return myCustomAdInfo_.has_value(); });
+  const int count = int(myCustomAdInfo_->allAdsDic.size());
+  int number = Prefs().GetInt(SharedPreferences::CurrentCustomAd, 1);
+  if (number < 0 || number >= count) number = 0;
+  Log("cca is:- {} myCustomAdInfo.allAdsDic.Count: {}", number, count);
+  Prefs().SetInt(SharedPreferences::CurrentCustomAd, number);
+  if (count == 0) co_return;
+
+  myCurrentAdInfo_ = myCustomAdInfo_->allAdsDic[number];
+  const std::string versionKey = Key(SharedPreferences::adVersion, number);
+  std::optional<Pixels> picture = Cache().LoadImage(number);
+  // Forgetting the version of a picture that is lost has it fetched again.
+  if (!picture) Prefs().Delete(versionKey);
+
+  if (myCurrentAdInfo_.adVersion != Prefs().GetFloat(versionKey)) {
+    const Download download = Shared<Platform>().http->Get(myCurrentAdInfo_.adSsLink, kPictureTimeout);
+    co_await Until([&] { return download->done; });
+    if (!download->Ok()) {
+      Log("Failed to download with error:- {}", download->error);
+    } else if (std::optional<Pixels> fresh = CustomAdDataHandler::TextureToSprite(download->body)) {
+      picture = std::move(fresh);
+      if (Cache().SaveImage(number, download->body)) Prefs().SetFloat(versionKey, myCurrentAdInfo_.adVersion);
+      Log("Done collecting ad img");
+    }
+  }
+  if (!picture) co_return;
+  Game().Art().Adopt(std::string(kPicture), std::move(*picture));
+  isPictureReady_ = true;
+}
+
+} // namespace zestova
