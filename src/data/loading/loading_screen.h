@@ -9,7 +9,7 @@ namespace zestova {
 
 class Image;
 
-/// A flip-book loader: from its creation it loads a screen ahead, shows its pictures one by one, and opens the screen
+/// A flip-book loader: once shown it loads a screen ahead, shows its pictures one by one, and opens the screen
 /// after about two seconds. No screen uses it.
 class LoadingScreen : public Component {
 public:

@@ -8,7 +8,7 @@ namespace zestova {
 
 class Popup;
 
-/// Explains one of the life shop's two offers: the one that "InfoPopupID" names, counted from 1.
+/// Shows one of the life shop's two explanations: the one that "InfoPopupID" names, counted from 1.
 class InfoPopup : public Component {
 public:
   InfoPopup(Popup& frame, Object& firstPanel, Object& secondPanel);

@@ -13,14 +13,14 @@ struct Explanation {
   const char* heading;
   const char* text;
 };
-constexpr Explanation kFullLives{"InfoPanel1", "ui/heart", "Full Lives",
-                                 "Fills all five hearts at once, so you can get straight back to the kitchen."};
-constexpr Explanation kUnlimitedLives{"InfoPanel2", "ui/heart-infinite", "Unlimited Lives",
-                                      "Play as much as you like! No level costs a life until the timer runs out."};
+constexpr Explanation kLives{"InfoPanel1", "ui/heart", "Your Lives",
+                             "Losing or quitting a level costs one life. Lives come back with time, up to five."};
+constexpr Explanation kRefill{"InfoPanel2", "ui/gem", "Quick Refill",
+                              "Out of lives? Spend a few gems to fill all five hearts, or watch a video for one."};
 
 constexpr Vec2 kPanelSize{720, 400};
 constexpr Vec2 kCardAt{-190, -14}, kCardSize{230, 240};
-constexpr Vec2 kWellAt{122, -14}, kWellSize{360, 224};
+constexpr Vec2 kWellAt{122, -14}, kWellSize{360, 230};
 
 Object& AddExplanation(Object& body, const Explanation& explanation) {
   Object& panel = body.AddChild(explanation.name);
@@ -36,8 +36,8 @@ Object& AddExplanation(Object& body, const Explanation& explanation) {
 void BuildInfoPopup(Object& root) {
   Popup& frame = AddPopupFrame(
       root, {.title = "Lives", .size = kPanelSize, .closeState = "infoLifePopupClose", .closeSeconds = 0.45f});
-  Object& first = AddExplanation(frame.Body(), kFullLives);
-  Object& second = AddExplanation(frame.Body(), kUnlimitedLives);
+  Object& first = AddExplanation(frame.Body(), kLives);
+  Object& second = AddExplanation(frame.Body(), kRefill);
   frame.closeButton->clicked.Connect(root.Add<InfoPopup>(frame, first, second), &InfoPopup::OnCrossButton);
 }
 
