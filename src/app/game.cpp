@@ -2,16 +2,19 @@
 
 #include "app/content.h"
 #include "app/save_notices.h"
+#include "data/lists/plist_data_binary.h"
+#include "data/screen_names.h"
 #include "engine/scene/screens.h"
 #include "platform/platform.h"
 
 #include <fmt/format.h>
+#include <thread>
 
 namespace zestova {
 namespace {
 
-/// Enough for the services to start and to settle their built-in data, which every other screen counts on.
-constexpr int kWarmUpFrames = 12;
+/// Enough for the services to hear from the platform, and longer than every download's timeout together.
+constexpr int kFewestWarmUpFrames = 12, kMostWarmUpFrames = 3000;
 
 } // namespace
 
@@ -29,7 +32,7 @@ void Game::Launch() {
   InstallContent(run_);
   if (!firstScreen_.empty()) RequireScreen(firstScreen_);
   run_.AddService<SaveNotices>("SaveNotices", save_.FoundCondition());
-  if (run_.Screens().Has(kBootScreen)) run_.Screens().Load(kBootScreen);
+  run_.Screens().Load(kBootScreen);
   run_.Step(0);
   if (!firstScreen_.empty()) Open(firstScreen_);
 }
@@ -37,9 +40,18 @@ void Game::Launch() {
 void Game::Open(std::string_view screen) {
   Launch();
   RequireScreen(screen);
-  while (run_.time.frame < kWarmUpFrames) run_.Step(GameTime::kFixedStep);
+  WarmUp();
   run_.Screens().Load(screen);
   run_.Step(0);
+}
+
+/// Every screen counts on what the boot screen waits for.
+void Game::WarmUp() {
+  const auto isWarm = [this] { return run_.time.frame >= kFewestWarmUpFrames && run_.Shared<PlistDataBinary>().isDataSet; };
+  while (!isWarm() && run_.time.frame < kMostWarmUpFrames) {
+    if (run_.Shared<Platform>().http->IsBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(GameTime::kFixedStep));
+    run_.Step(GameTime::kFixedStep);
+  }
 }
 
 void Game::RequireScreen(std::string_view screen) const {

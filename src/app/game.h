@@ -8,8 +8,6 @@
 
 namespace zestova {
 
-inline constexpr std::string_view kBootScreen = "Boot";
-
 struct GameSetup {
   Options options;
   std::uint64_t seed = 1;
@@ -31,6 +29,7 @@ public:
   void Open(std::string_view screen);
 
 private:
+  void WarmUp();
   void RequireScreen(std::string_view screen) const;
 
   std::string firstScreen_;

@@ -10,6 +10,14 @@
 namespace zestova {
 namespace {
 
+Window OpenWindow(Vec2 size) {
+  try {
+    return Window("Zestova", size);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("The window cannot be opened ({}). Start the game from a graphical desktop.", error.what()));
+  }
+}
+
 int Play(int argc, char** argv) {
   CLI::App program("Zestova, a restaurant cooking game", "zestova");
   std::optional<Options> options = ParseOptions(program, argc, argv);
@@ -17,7 +25,7 @@ int Play(int argc, char** argv) {
   SetVerboseLog(options->verbose);
   // Bad settings are reported before a window flashes up, and a missing display before the save is touched.
   if (!options->configFile.empty()) ReadConfig(options->configFile);
-  Window window("Zestova", options->windowSize);
+  Window window = OpenWindow(options->windowSize);
   options->windowSize = window.PixelSize();
 
   const SystemClock clock;

@@ -28,7 +28,7 @@ using Download = std::shared_ptr<const HttpReply>;
 class Http {
 public:
   virtual ~Http() = default;
-  /// An empty address is done, and failed, at once.
+  /// An empty address is done, and failed, at once. A timeout of 0 leaves it to the platform when to give up.
   virtual Download Get(const std::string& url, int timeoutSeconds) = 0;
   /// A real request is open, so virtual time must keep to the real clock.
   virtual bool IsBusy() const { return false; }

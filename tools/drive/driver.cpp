@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include "data/screen_names.h"
 #include "engine/draw/capture.h"
 #include "engine/input/input.h"
 #include "engine/scene/screens.h"

@@ -10,6 +10,7 @@ namespace zestova {
 namespace {
 
 constexpr long kMostRedirects = 8;
+constexpr long kLongestWaitSeconds = 120;
 constexpr int kFirstErrorStatus = 400;
 constexpr const char* kProtocols = "http,https";
 
@@ -23,7 +24,7 @@ public:
     curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT, long(std::max(timeoutSeconds, 1)));
+    curl_easy_setopt(easy_, CURLOPT_TIMEOUT, timeoutSeconds > 0 ? long(timeoutSeconds) : kLongestWaitSeconds);
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     // Without this, giving up on a request waits for its name lookup to end.
     curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
