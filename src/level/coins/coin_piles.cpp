@@ -9,6 +9,8 @@ namespace zestova {
 void CollectCoins::OnEnabled() {
   Self().scale = {0.3f, 0.3f};
   ScaleTo(Self(), {1, 1}, 0.35f, Ease::OutBack);
+  twinkle_.StartContinuousEmission();
+  twinkle_.ShowParticles(4);
 }
 
 void CollectCoins::OnPress() {
@@ -19,6 +21,7 @@ void CollectCoins::OnPress() {
 void CollectCoins::Collect() {
   Prefs().SetFlag(SharedPreferences::isCoinsCollected[seat_], true);
   ShowSparkle(Game(), Self().GlobalPosition());
+  twinkle_.StopEmission();
   Self().Hide();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "level/effects/particles_player.h"
 #include "level/seats.h"
 
 namespace zestova {
@@ -9,7 +10,7 @@ namespace zestova {
 /// only clears the seat.
 class CollectCoins : public Component {
 public:
-  explicit CollectCoins(int seat) : seat_(seat) {}
+  CollectCoins(int seat, ParticlesPlayer twinkle) : seat_(seat), twinkle_(std::move(twinkle)) {}
 
   void Collect();
 
@@ -18,6 +19,7 @@ public:
 
 private:
   int seat_;
+  ParticlesPlayer twinkle_;
 };
 
 /// Shows a seat's pile when its customer leaves, and sweeps up those that nobody taps. It sits beside the controller.

@@ -18,7 +18,8 @@ ParticleStyle Twinkle() {
           .spin = {-60, 60},
           .area = ArtSize(170, 90),
           .startScale = 0.8f,
-          .endScale = 0.2f};
+          .endScale = 0.2f,
+          .playsWhenShown = false};
 }
 
 } // namespace
@@ -32,8 +33,8 @@ CoinPiles::Piles AddCoinPiles(Object& world) {
     Object& pile = holder.AddChild(fmt::format("Coins{:02}", seat), kSeatPositions[seat] + kPileFromSeat).Hide();
     pile.Add<Image>("ui/coin-pile");
     pile.Add<TapArea>(Rect::Around(kTapCentre, kTapSize));
-    pile.AddChild("Twinkle", kTapCentre).Add<Particles>(Twinkle());
-    piles[seat] = pile.Add<CollectCoins>(seat);
+    auto& twinkle = pile.AddChild("Twinkle", kTapCentre).Add<Particles>(Twinkle());
+    piles[seat] = pile.Add<CollectCoins>(seat, ParticlesPlayer{twinkle});
   }
   return piles;
 }

@@ -120,7 +120,7 @@ void MainGameController::StopTimeAndPatience(bool stop) {
 }
 
 bool MainGameController::OfferSaveMe(SaveMeMessage message) {
-  if (dontShowMessageAgain || HasEnded()) return false;
+  if (dontShowMessageAgain || HasEnded() || Shared<LevelState>().gameIsFinished) return false;
   Shared<LevelState>().messageID = message;
   parts.ui.saveMessage->Show();
   Time().scale = 0;

@@ -48,7 +48,10 @@ void EnableDressingIngredient::OnStarted() {
 Routine EnableDressingIngredient::RevealNewStations(std::vector<Reveal> reveals, int level) {
   co_await Seconds(2);
   for (const Reveal& reveal : reveals) {
-    if (level < reveal.unlockLevel || Prefs().Flag(reveal.flag)) continue;
+    if (level < reveal.unlockLevel || Prefs().Flag(reveal.flag)) {
+      if (reveal.unlockLevel == GameData::mainTpng2UnlkLvl) Log("its disabled her");
+      continue;
+    }
     Prefs().SetFlag(reveal.flag, true);
     for (const Handle<Object>& station : reveal.objects) Start(Celebrate(station, reveal.tripleBurst));
   }
