@@ -13,7 +13,7 @@ constexpr float kLightRange = 20, kFadeSeconds = 0.5f;
 } // namespace
 
 void PopupAnim::OnStarted() {
-  Game().World().AddChild("The Light", kLightAt, Vec2(2 * kLightRange)).Add<Image>("ui/halo").additive = true;
+  Game().World().AddChild("The Light", kLightAt, Vec2(2 * kLightRange)).Add<Image>("ui/glow").additive = true;
 }
 
 void PopupAnim::OnFrame() {

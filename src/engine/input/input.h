@@ -36,6 +36,8 @@ public:
   bool KeyHeld(Keyboard key) const { return keysHeld_[int(key)]; }
   bool KeyPressed(Keyboard key) const { return keysPressed_[int(key)]; }
   bool KeyReleased(Keyboard key) const { return keysReleased_[int(key)]; }
+  /// Hides the key from whoever asks later in this frame. Run-long components ask before the screen's.
+  void ClaimKey(Keyboard key) { keysHeld_[int(key)] = keysPressed_[int(key)] = keysReleased_[int(key)] = false; }
   /// The arrow keys, -1 to 1 each way.
   Vec2 Axes() const;
   const std::string& Typed() const { return typed_; }

@@ -15,7 +15,7 @@ constexpr int kPlaces = 5;
 constexpr const char* kPlayer = "Chef";
 
 constexpr Vec2 kSheetSize{820, 520};
-constexpr Vec2 kCardAt{-240, -14}, kCardSize{250, 370}, kPodiumAt{-240, 44}, kPodiumSize{180, 180};
+constexpr Vec2 kCardAt{-240, -14}, kCardSize{250, 370}, kPodiumAt{-240, 44}, kPodiumSize{130, 130};
 constexpr Vec2 kCaptionAt{-240, -112}, kCaptionBox{200, 80};
 constexpr Vec2 kFirstRowAt{130, 134}, kRowSize{460, 66};
 constexpr float kRowStep = 74;
@@ -63,7 +63,8 @@ void LocalGameServices::ShowBoard(const std::string& board) {
   AddImage(body, "ui/card", kCardAt, kCardSize);
   AddImage(body, "ui/podium", kPodiumAt, kPodiumSize);
   AddLabel(body, scores.empty() ? "No scores yet" : "Best scores on this computer", kCaptionAt, 24, kCaptionBox);
-  for (int place = 0; place < kPlaces; ++place) AddRow(body, place, place < int(scores.size()) ? &scores[place] : nullptr);
+  for (int place = 0; place < kPlaces; ++place)
+    AddRow(body, place, place < int(scores.size()) ? &scores[place] : nullptr);
 }
 
 std::vector<BoardScore> LocalGameServices::ScoresOf(const std::string& board) const {

@@ -1,5 +1,6 @@
 #include "platform/desktop/sheet.h"
 
+#include "engine/input/input.h"
 #include "engine/kit/kit.h"
 #include "engine/kit/popup.h"
 #include "engine/scene/run.h"
@@ -9,9 +10,25 @@ namespace {
 
 constexpr Vec2 kNoticeSize{820, 440};
 constexpr Vec2 kChefAt{-240, -12}, kChefCardSize{250, 300}, kChefSize{236, 270};
-constexpr Vec2 kHeadlineAt{130, 108}, kHeadlineBox{450, 56};
+constexpr Vec2 kHeadlineAt{130, 108}, kHeadlineBox{450, 0};
 constexpr Vec2 kDetailsAt{130, -6}, kDetailsWellSize{460, 160}, kDetailsBox{420, 130};
 constexpr Vec2 kOkAt{130, -135};
+
+class BackKeyShield : public Component {
+public:
+  explicit BackKeyShield(Handle<Button> clickedButton) : button(std::move(clickedButton)) {}
+
+  Handle<Button> button;
+
+  void OnFrame() override {
+    Input& input = Game().Input();
+    if (!input.KeyPressed(Keyboard::Back) && !input.KeyReleased(Keyboard::Back)) return;
+    if (Game().FindAll<BackKeyShield>().back() != this) return;
+    const bool clicks = input.KeyPressed(Keyboard::Back) && Self().takesTaps && button && button->IsActive();
+    input.ClaimKey(Keyboard::Back);
+    if (clicks) button->OnClick();
+  }
+};
 
 } // namespace
 
@@ -20,7 +37,12 @@ Popup& OpenSheet(Run& run, std::string name, const PopupLook& look) {
   Popup& popup = AddPopupFrame(root, look);
   root.layer = layer::kSystem;
   if (popup.closeButton) popup.closeButton->clicked.Connect(popup, &Popup::CloseAndDestroy);
+  root.Add<BackKeyShield>(popup.closeButton);
   return popup;
+}
+
+void ClickOnBack(Button& button) {
+  button.Self().GetInParents<BackKeyShield>()->button = button;
 }
 
 void ShowNotice(Run& run, const Notice& notice) {
@@ -29,10 +51,12 @@ void ShowNotice(Run& run, const Notice& notice) {
   Object& body = popup.Body();
   AddImage(body, "ui/card-gold", kChefAt, kChefCardSize);
   AddImage(body, notice.picture, kChefAt, kChefSize);
-  AddLabel(body, notice.headline, kHeadlineAt, 27, kHeadlineBox);
+  AddNote(body, notice.headline, kHeadlineAt, 28, kHeadlineBox).style.color = kCocoa;
   AddImage(body, "ui/well", kDetailsAt, kDetailsWellSize);
   AddNote(body, notice.details, kDetailsAt, 23, kDetailsBox);
-  AddButton(body, "OkBtn", "OK", kOkAt, Hue::Green, kSmallButtonSize).clicked.Connect(popup, &Popup::CloseAndDestroy);
+  Button& ok = AddButton(body, "OkBtn", "OK", kOkAt, Hue::Green, kSmallButtonSize);
+  ok.clicked.Connect(popup, &Popup::CloseAndDestroy);
+  ClickOnBack(ok);
 }
 
 } // namespace zestova

@@ -4,13 +4,17 @@
 
 namespace zestova {
 
-class Object;
+class Button;
 class Popup;
 class Run;
 struct PopupLook;
 
 /// A popup of the system: above every screen, and staying when the screen changes. Its close button destroys it.
+/// The back key never reaches the game beneath.
 Popup& OpenSheet(Run& run, std::string name, const PopupLook& look);
+
+/// Has the back key click this button of a sheet, while it is shown. By default that is the close button.
+void ClickOnBack(Button& button);
 
 /// A piece of news from the chef, with an OK button.
 struct Notice {

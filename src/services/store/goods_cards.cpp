@@ -87,7 +87,7 @@ GoodsCard AddShelfCard(Object& parent, std::string name, std::string_view card, 
                        std::string_view caption, Vec2 at, float width) {
   Object& root = parent.AddChild(std::move(name), at, {width, kShelfCardHeight});
   root.Add<Image>(card);
-  AddImage(root, "ui/halo", {0, 38}, Vec2(130));
+  AddImage(root, "ui/glow", {0, 38}, Vec2(130));
   Image& image = AddImage(root, picture, {0, 46}, kGoodsSize * 0.68f);
   AddLabel(root, caption, {0, -17}, 27, {width - 24, 0}).Self().name = "Caption";
   return {root, image, {0, -67}, {width - 20, 62}};

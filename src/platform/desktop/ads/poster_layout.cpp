@@ -9,7 +9,7 @@
 namespace zestova {
 namespace {
 
-constexpr Vec2 kRaysSize{1900, 1900};
+constexpr Vec2 kRaysSize{2600, 2600};
 constexpr Vec2 kHeadlineAt{0, 262}, kPictureAt{-385, -10}, kPictureSize{440, 420}, kHaloSize{620, 620};
 constexpr Vec2 kFirstDishAt{-10, 55}, kDishCardSize{230, 230}, kDishSize{196, 170};
 constexpr float kDishStep = 240, kSecondsBetweenDishes = 0.45f;
@@ -24,16 +24,14 @@ constexpr Vec2 kBannerTagAt{244, 1};
 void AddScenery(Object& body, const Poster& poster) {
   Object& rays = AddImage(body, "ui/rays", kPictureAt, kRaysSize).Self();
   rays.alpha = 0.35f;
-  AddImage(body, "ui/halo", kPictureAt, kHaloSize).color.a = 0.7f;
+  AddImage(body, "ui/glow", kPictureAt, kHaloSize).color.a = 0.7f;
   Object& picture = AddImage(body, poster.picture, kPictureAt, kPictureSize).Self();
   AddRibbon(body, poster.headline, kHeadlineAt, 760);
   AddImage(body, "ui/card-cream", kLineAt, kLinePlateSize);
   AddNote(body, poster.line, kLineAt + Vec2(0, 2), 32, kLineBox);
 
   Animator& animator = rays.Add<Animator>(Clock::Real);
-  animator.State("Turn")
-      .Track(rays, Property::Rotation, {{0, 0}, {40, -360, Ease::Linear}})
-      .Loop();
+  animator.State("Turn").Track(rays, Property::Rotation, {{0, 0}, {40, -360, Ease::Linear}}).Loop();
   animator.PlayWhenShown("Turn");
   Animator& bobber = picture.Add<Animator>(Clock::Real);
   bobber.State("Bob").Track(picture, Property::OffsetY, {{0, 0}, {1, 12}, {2, 0}}).Loop();
@@ -76,7 +74,9 @@ FullScreenAd& BuildFullScreenAd(Run& run, const Poster& poster, bool rewarded) {
   Button& face = AddPictureButton(body, "Poster", "", kPictureAt, kPictureSize);
   Button& close = AddPictureButton(body, "Close", "ui/close", kCloseAt);
   close.Self().Anchor(anchor::kTopRight).Hide();
-  return popup.Self().Add<FullScreenAd>(FullScreenAd::Parts{popup, face, close, rewarded ? &AddRewardBar(body) : nullptr});
+  ClickOnBack(close);
+  return popup.Self().Add<FullScreenAd>(
+      FullScreenAd::Parts{popup, face, close, rewarded ? &AddRewardBar(body) : nullptr});
 }
 
 Button& BuildBanner(Run& run, const Poster& poster, Color background) {

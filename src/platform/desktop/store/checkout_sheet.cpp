@@ -23,7 +23,7 @@ CheckoutSheet OpenCheckoutSheet(Run& run, const Goods& goods) {
   Object& body = popup.Body();
 
   Object& card = AddImage(body, "ui/card", kCardAt, kCardSize).Self();
-  AddImage(card, "ui/halo", kPictureAt, kHaloSize).color.a = 0.6f;
+  AddImage(card, "ui/glow", kPictureAt, kHaloSize).color.a = 0.6f;
   AddImage(card, goods.picture, kPictureAt, kPictureSize);
   AddImage(card, "ui/pill", kPriceAt, kPricePillSize);
   AddLabel(card, goods.priceText, kPriceAt + Vec2(0, 2), 28);
@@ -34,6 +34,7 @@ CheckoutSheet OpenCheckoutSheet(Run& run, const Goods& goods) {
   AddNote(note, "This is a test purchase.\nNo money is charged.", kNoteTextAt, 26, kNoteBox);
 
   Button& cancel = AddButton(body, "CancelBtn", "Cancel", kCancelAt, Hue::Red, kButtonSize);
+  ClickOnBack(cancel);
   return {popup, AddButton(body, "ConfirmBtn", "Buy", kBuyAt, Hue::Green, kButtonSize), cancel};
 }
 
