@@ -1,7 +1,11 @@
 #include "kitchen/install.h"
 
+#include "kitchen/screens/kitchen_screen.h"
+
 namespace zestova {
 
-void InstallKitchen(Run&) {}
+void InstallKitchen(Run& run) {
+  RegisterKitchenScreens(run);
+}
 
 } // namespace zestova

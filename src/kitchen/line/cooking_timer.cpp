@@ -1,0 +1,48 @@
+#include "kitchen/line/cooking_timer.h"
+
+#include "data/shared_preferences.h"
+#include "engine/behaviour.h"
+#include "kitchen/line/cooking_ware_handler.h"
+#include "kitchen/stations/timer_bar.h"
+
+namespace zestova {
+
+void CookingTimer::BeginCooking(float secondsToCook, float secondsToBurn) {
+  ware->parts.green->Reset();
+  ware->parts.red->Reset();
+  parts_.steam->Show();
+  cookingTime_ = secondsToCook;
+  burningTime_ = secondsToBurn;
+  currentTimer_ = 0;
+  isDishCooking = true;
+}
+
+void CookingTimer::OnDisabled() {
+  StopRoutines();
+  isDishCooking = isDishCooked = isDishBurned = false;
+  // When the screen closes, any of these may be gone already.
+  if (parts_.steam) parts_.steam->Hide();
+  if (parts_.smoke) parts_.smoke->Hide();
+  if (!ware) return;
+  for (const Handle<TimerBar>& bar : {ware->parts.green, ware->parts.red}) {
+    if (bar) bar->Hide();
+  }
+}
+
+bool CookingTimer::IsBurnProof() const {
+  return Prefs().Flag(SharedPreferences::isBurnResistSelected);
+}
+
+void CookingTimer::Burn() {
+  Log("dish burned");
+  isDishBurned = true;
+  parts_.steam->Hide();
+  parts_.smoke->Show();
+  ware->parts.red->Hide();
+  Prefs().Add(SharedPreferences::BurnedDishes, 1);
+  // BURNMSG
+  Prefs().Add(SharedPreferences::AC_DishsBurn, 1);
+  Prefs().Add(SharedPreferences::C_BurnDishes, 1);
+}
+
+} // namespace zestova

@@ -1,0 +1,26 @@
+#include "kitchen/line/trash_bin_controller.h"
+
+#include "data/audio/audio_controller.h"
+#include "engine/audio/audio_source.h"
+#include "engine/behaviour.h"
+#include "engine/draw/image.h"
+
+#include <algorithm>
+
+namespace zestova {
+
+void TrashBinController::playSfx(std::string_view sfx) {
+  AudioSource& source = AudioSourceOf(Self());
+  source.clip = sfx;
+  if (!source.IsPlaying()) source.Play();
+}
+
+void TrashBinController::OnFrame() {
+  constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1};
+  const bool isCloseEnoughToTrashbin = std::ranges::any_of(plates, [this](const Handle<Object>& plate) {
+    return Length(plate->GlobalPosition() - Self().GlobalPosition()) < 1;
+  });
+  Self().Require<Image>().color = isCloseEnoughToTrashbin ? kDimmed : kWhite;
+}
+
+} // namespace zestova

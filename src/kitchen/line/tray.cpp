@@ -1,0 +1,190 @@
+#include "kitchen/line/tray.h"
+
+#include "data/audio/audio_controller.h"
+#include "data/game_data.h"
+#include "data/shared_preferences.h"
+#include "engine/behaviour.h"
+#include "engine/draw/image.h"
+#include "engine/input/tap_area.h"
+#include "kitchen/line/cooking_ware_handler.h"
+#include "kitchen/line/dish_codes.h"
+#include "kitchen/line/tray_oven_timer.h"
+#include "kitchen/open_kitchen.h"
+#include "kitchen/stations/station_effects.h"
+#include "level/customers/customer_choice.h"
+#include "level/customers/customer_controller.h"
+#include "level/tutorial_state.h"
+
+namespace zestova {
+namespace {
+
+constexpr Punch kDishPunch{0.1f};
+constexpr float kInFrontOfOven = 0.001f;
+constexpr int kServePizzaStep = 6, kServeLasagneStep = 13, kLasagneRunDone = 5;
+
+} // namespace
+
+IngredientTapHandler_3::IngredientTapHandler_3(int dishKind, Image& tray, Image& dish,
+                                               IngredientsCookHandler_3& ovenTimer)
+    : DishHolder(dishKind, dish), tray_(tray), ovenTimer_(ovenTimer) {}
+
+const IngredientsCookHandler_3& IngredientTapHandler_3::OvenTimer() const {
+  return *ovenTimer_;
+}
+
+void IngredientTapHandler_3::OnStarted() {
+  homePosition_ = Self().position;
+  homeTapArea_ = Self().Require<TapArea>().Area();
+}
+
+void IngredientTapHandler_3::PutBase() {
+  deliveryItemsContent.push_back(BaseSourceOf(dishKind_));
+  ShowDish();
+  Wobble(kDishPunch);
+}
+
+void IngredientTapHandler_3::PutFilling() {
+  deliveryItemsContent.push_back(RawSourceOf(dishKind_));
+  productCode = PlainDishCode(Restaurant(), dishKind_);
+  ShowDish();
+  Wobble(kDishPunch);
+}
+
+bool IngredientTapHandler_3::IsOpenToToppings() const {
+  return isMealOutOfOven && !delivered && readyToServe == (dishKind_ == kAppetizer);
+}
+
+void IngredientTapHandler_3::MealBaked() {
+  if (productCode == "MD2") Prefs().Add(SharedPreferences::AC_PizzaMain, 1);
+  ShowDish();
+}
+
+void IngredientTapHandler_3::ShowDish() {
+  // In the oven a lasagne sits in a baking dish, which its pictures include.
+  const bool inBakingDish = dishKind_ == kAppetizer && !isMealOutOfOven;
+  const bool baked = readyToServe || ovenTimer_->isDishCooked;
+  tray_->SetEnabled(!inBakingDish);
+  dish_->color = kWhite;
+  if (isEmpty()) {
+    dish_->SetSprite("");
+  } else if (haveIng1()) {
+    Dress(*dish_, fmt::format("base-{}", RoleOfKind(dishKind_)));
+  } else if (inBakingDish) {
+    Dress(*dish_, baked ? "appetizer-cooked" : "appetizer-raw");
+  } else {
+    Dress(*dish_, (baked ? "dish-" : "raw-") + productCode);
+  }
+}
+
+void IngredientTapHandler_3::OnPress() {
+  if (!productCode.empty() && !delivered && !ovenTimer_->isDishCooking) placeServingPlate();
+}
+
+void IngredientTapHandler_3::placeServingPlate() {
+  PlaySfx(*this, Sound::IngCookedTap);
+  if (readyToServe) {
+    Serve();
+  } else if (isMealOutOfOven) {
+    LoadIntoOven();
+  } else if (ovenTimer_->isDishBurned) {
+    TapBurnedMeal();
+  } else {
+    TakeOutOfOven();
+  }
+}
+
+void IngredientTapHandler_3::Serve() {
+  Log("This is when Dish is ready to serve to customers");
+  if (CustomerController* customer = ChooseCustomer(Game(), productCode)) {
+    Log("Delivered to customer");
+    if (HandTo(*customer)) Start(MoveDishToCustomer(customer->ServingPoint()));
+  } else if (IsDoubleTap()) {
+    Start(MoveToTrash());
+  }
+}
+
+void IngredientTapHandler_3::TapBurnedMeal() {
+  if (++dishTaps_ < 2) return;
+  ovenTimer_->ware->SetEmpty(true);
+  // The oven and its dials may go to another tray before this one is home.
+  ovenTimer_->SetEnabled(false);
+  Start(MoveToTrash());
+}
+
+bool IngredientTapHandler_3::AwaitsToppingHint() const {
+  const TutorialState& tutorial = Tutorial();
+  return dishKind_ == kMainDish && ((tutorial.isMainDressing1Tut && tutorial.tutDressingid == 8) ||
+                                    (tutorial.isMainDressing2Tut && tutorial.tutDressingid == 9));
+}
+
+void IngredientTapHandler_3::LoadIntoOven() {
+  if (Tutorial().ismainTut && !AdvanceTutorialFrom({3, 10})) return;
+  if (AwaitsToppingHint()) return;
+  const int index = FirstFreeWare(Game(), dishKind_);
+  if (index < 0) return;
+
+  CookingWareHandler& oven = *Kitchen().wares[dishKind_][index];
+  oven.SetEmpty(false);
+  Prefs().SetInt(SharedPreferences::ActiveStoveID, index);
+  Prefs().SetInt(SharedPreferences::ActiveDishID, RawSourceOf(dishKind_));
+  Self().position = oven.Self().position - Vec3(0, 0, kInFrontOfOven);
+  Self().Require<TapArea>().area = oven.Self().Require<TapArea>().Area();
+  isMealOutOfOven = false;
+  ovenTimer_->ware = oven;
+  ovenTimer_->SetEnabled(true);
+  ShowDish();
+}
+
+void IngredientTapHandler_3::TakeOutOfOven() {
+  if (Tutorial().ismainTut && !AdvanceTutorialFrom({5, 12})) return;
+  if (Tutorial().isLasagneaTut) Tutorial().isCustomerOnSeat.Emit();
+  readyToServe = true;
+  ovenTimer_->ware->SetEmpty(true);
+  ovenTimer_->SetEnabled(false);
+  resetPosition();
+  ShowDish();
+  if (dishKind_ == kMainDish) Wobble(kDishPunch);
+}
+
+Routine IngredientTapHandler_3::MoveDishToCustomer(Vec2 servingPoint) {
+  FreeSlots();
+  if (dishKind_ == kAppetizer) Prefs().Add(SharedPreferences::AC_PizzaApptizer, 1);
+  Fly(dish_->Self(), servingPoint, 0.5f);
+  if (Tutorial().ismainTut) {
+    if (Tutorial().tutorialID == kServeLasagneStep) RecordTutorialStep(kLasagneRunDone);
+    if (Tutorial().tutorialID == kServePizzaStep) RecordFirstTutorial();
+    Tutorial().disableAll.Emit();
+  }
+  co_await Seconds(0.5f);
+  ResetToInitialstate();
+}
+
+Routine IngredientTapHandler_3::MoveToTrash() {
+  delivered = true;
+  FreeSlots();
+  FlyToBin(0.45f);
+  co_await Seconds(0.3f);
+  DropInBin();
+  ResetToInitialstate();
+  CountTrashedDish();
+  Log("Product thrown in bin.");
+}
+
+void IngredientTapHandler_3::FreeSlots() {
+  Free(SlotRecord(BaseSourceOf(dishKind_)));
+  Free(SlotRecord(RawSourceOf(dishKind_)));
+}
+
+void IngredientTapHandler_3::ResetToInitialstate() {
+  dishTaps_ = 0;
+  resetPosition();
+  Clear();
+}
+
+void IngredientTapHandler_3::resetPosition() {
+  isMealOutOfOven = true;
+  Self().position = homePosition_;
+  Self().Require<TapArea>().area = homeTapArea_;
+}
+
+} // namespace zestova

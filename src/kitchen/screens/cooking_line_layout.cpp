@@ -1,0 +1,180 @@
+#include "data/game_data.h"
+#include "engine/draw/image.h"
+#include "engine/draw/particles.h"
+#include "engine/scene/object.h"
+#include "kitchen/line/cooking_ware_handler.h"
+#include "kitchen/line/dish_codes.h"
+#include "kitchen/line/dressing_tap_handler.h"
+#include "kitchen/line/ingredient_tap_handler.h"
+#include "kitchen/line/ingredients_cook_handler.h"
+#include "kitchen/line/locked_stations.h"
+#include "kitchen/line/main_ingredients_handler.h"
+#include "kitchen/line/plate_rules.h"
+#include "kitchen/line/plate_tap_handler.h"
+#include "kitchen/line/trash_bin_controller.h"
+#include "kitchen/line/tray.h"
+#include "kitchen/line/tray_oven_timer.h"
+#include "kitchen/open_kitchen.h"
+#include "kitchen/screens/kitchen_layout.h"
+#include "kitchen/screens/worktop.h"
+
+#include <fmt/core.h>
+
+namespace zestova {
+namespace {
+
+constexpr Vec2 kFumesAt{0, 0.3f};
+constexpr float kFumesInFront = -5;
+
+Object& AddFumes(Object& over, std::string name, ParticleStyle style) {
+  Object& fumes = over.AddChild(std::move(name), kFumesAt).Hide();
+  fumes.position.z = kFumesInFront;
+  fumes.Add<Particles>(std::move(style));
+  return fumes;
+}
+
+CookingTimer::Parts AddSteamAndSmoke(Object& item, Image& food) {
+  // clang-format off
+  return {food,
+          AddFumes(item, "Steam", {.sprites = {"ui/steam"}, .rate = 3, .life = {0.9f, 1.3f}, .speed = {0.35f, 0.55f},
+                                   .direction = {84, 96}, .area = {0.8f, 0.1f}, .startScale = 0.6f, .endScale = 1.1f}),
+          AddFumes(item, "Smoke", {.sprites = {"ui/smoke-puff"}, .colors = {Color::Hex(0x8d8794), Color::Hex(0x625c6b)},
+                                   .burst = 3, .rate = 6, .life = {1, 1.4f}, .speed = {0.55f, 0.85f},
+                                   .direction = {85, 115}, .spin = {-40, 40}, .area = {0.6f, 0.1f},
+                                   .startScale = 0.35f, .endScale = 1})};
+  // clang-format on
+}
+
+void BuildSources(Worktop& worktop) {
+  for (int number = 1; number <= 4; ++number) {
+    const std::optional<Vec2> at = worktop.layout.sources[number - 1];
+    if (!at) continue;
+    const std::string role = fmt::format("source-{}", number);
+    Object& source = worktop.Stand(fmt::format("Source{}", number), *at, role);
+    worktop.TakeTaps(source, role);
+    if (worktop.kitchen.restaurant == kPizzeria) {
+      source.Add<MainIngredientsHandler_3>(number);
+    } else {
+      source.Add<MainIngredientsHandler>(number);
+    }
+    worktop.kitchen.sources[number - 1] = source;
+  }
+  worktop.stations.appetizerParts = {worktop.kitchen.sources[1], worktop.kitchen.sources[3]};
+}
+
+void BuildToppings(Worktop& worktop) {
+  for (int number = 1; number <= std::ssize(worktop.layout.toppings); ++number) {
+    const std::string role = fmt::format("topping-{}", number);
+    Object& topping = worktop.Stand(fmt::format("Topping{}", number), worktop.layout.toppings[number - 1], role);
+    worktop.TakeTaps(topping, role);
+    topping.Add<DressingTapHandler>(number);
+    worktop.kitchen.toppings.at(number - 1) = topping;
+  }
+  worktop.stations.dressings = worktop.kitchen.toppings;
+}
+
+/// The Steak House's third and fourth grills are bought and numbered as other kitchens' appetizer wares are.
+struct WareNumber {
+  int group;
+  int number;
+};
+
+WareNumber NumberWare(int restaurant, int dishKind, int index) {
+  return restaurant == kSteakHouse ? WareNumber{index / 2, index % 2 + 1} : WareNumber{dishKind, index + 1};
+}
+
+/// Such as "3_1": how the burn overlay and the burn hint know a ware.
+std::string WareCode(int restaurant, WareNumber ware) {
+  const bool byBaseSource = restaurant == 1 || restaurant == kPizzeria;
+  return fmt::format("{}_{}", byBaseSource ? BaseSourceOf(ware.group) : RawSourceOf(ware.group), ware.number);
+}
+
+void BuildWare(Worktop& worktop, int dishKind, int index) {
+  const int restaurant = worktop.kitchen.restaurant;
+  const auto [at, timerAt] = worktop.layout.wares[dishKind][index];
+  const WareNumber number = NumberWare(restaurant, dishKind, index);
+  const std::string code = WareCode(restaurant, number);
+  const std::string role = fmt::format("ware-{}", RoleOfKind(dishKind));
+  const std::string dial = fmt::format("{}_{}", RawSourceOf(number.group), number.number);
+
+  Object& object = worktop.Stand("Ware" + code, at, role).Hide();
+  worktop.Stand("LockedWare" + code, at, role + "-locked").Add<LockedStove>(object);
+  auto& ware = object.Add<CookingWareHandler>();
+  ware.parts.busyLook = worktop.AddBusyLook(object, role + "-busy");
+  ware.parts.green = worktop.AddDial("Green" + dial, timerAt, Dial::Cooking);
+  ware.parts.red = worktop.AddDial("Red" + dial, timerAt, Dial::Burning);
+
+  if (restaurant == kPizzeria) {
+    worktop.TakeTaps(object, role);
+  } else {
+    Object& item = object.AddChild("Item" + code).Hide();
+    worktop.TakeTaps(item, role);
+    auto& cook = item.Add<IngredientsCookHandler>(dishKind, AddSteamAndSmoke(item, worktop.AddPicture(item, "Food", "")));
+    item.Add<IngredientTapHandler>(cook);
+    cook.ware = ware;
+    ware.parts.item = cook;
+  }
+
+  worktop.kitchen.wares[dishKind].push_back(ware);
+  KitchenStations& stations = worktop.stations;
+  (number.group == kMainDish ? stations.kitchenMainDishCookingWare : stations.kitchenEntreeDishCookingWare)
+      .push_back(object);
+}
+
+DishHolder& MakeTray(Worktop& worktop, Object& object, int dishKind, std::string_view role) {
+  Image& tray = worktop.AddPicture(object, "Tray", role);
+  Image& dish = worktop.AddPicture(object, "Dish", "");
+  auto& ovenTimer = object.Add<IngredientsCookHandler_3>(AddSteamAndSmoke(object, dish));
+  ovenTimer.SetEnabled(false);
+  return object.Add<IngredientTapHandler_3>(dishKind, tray, dish, ovenTimer);
+}
+
+DishHolder& MakePlate(Worktop& worktop, Object& object, int dishKind, std::string_view role) {
+  if (PlateRulesOf(worktop.kitchen.restaurant).customerKeepsPlate) worktop.AddPlaceMark(object, role);
+  return object.Add<PlateTapHandler>(dishKind, worktop.AddPicture(object, "Dish", role));
+}
+
+void BuildPlates(Worktop& worktop) {
+  auto& locks = worktop.Stand("LockedPlates", {}).Add<LockedPlatesScript>();
+  const auto make = worktop.kitchen.restaurant == kPizzeria ? MakeTray : MakePlate;
+  int number = 0;
+  for (const int dishKind : {kMainDish, kAppetizer}) {
+    const std::string role = fmt::format("plate-{}", RoleOfKind(dishKind));
+    for (const Vec2 at : worktop.layout.plates[dishKind]) {
+      ++number;
+      locks.covers[dishKind].push_back(worktop.Stand(fmt::format("LockedP{}", number), at, role + "-locked"));
+      Object& plate = worktop.Stand(fmt::format("Plate{}", number), at).Hide();
+      plate.tag = dishKind == kMainDish ? "servingPlate-main" : "servingPlate-antree";
+      worktop.TakeTaps(plate, role);
+      worktop.kitchen.plates[dishKind].push_back(make(worktop, plate, dishKind, role));
+    }
+  }
+}
+
+void BuildTrashBin(Worktop& worktop) {
+  OpenKitchen& kitchen = worktop.kitchen;
+  Object& bin = worktop.Stand("TrashBin", worktop.layout.trashBin, "trash-bin");
+  bin.tag = "trashbin";
+  kitchen.trashBin = bin;
+
+  const bool dims = kitchen.restaurant == kPizzeria || kitchen.restaurant == 7 || kitchen.restaurant == 8;
+  if (!dims) return;
+  auto& controller = bin.Add<TrashBinController>();
+  for (const auto& plates : kitchen.plates) {
+    for (const auto& plate : plates) controller.plates.push_back(plate->Self().Require("Dish"));
+  }
+}
+
+} // namespace
+
+void BuildCookingLine(Worktop& worktop) {
+  BuildSources(worktop);
+  BuildToppings(worktop);
+  for (const int dishKind : {kMainDish, kAppetizer}) {
+    for (int index = 0; index < std::ssize(worktop.layout.wares[dishKind]); ++index) BuildWare(worktop, dishKind, index);
+  }
+  BuildPlates(worktop);
+  BuildTrashBin(worktop);
+}
+
+} // namespace zestova

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/core/string_map.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace zestova {
+
+/// What stands where in one kitchen, in world units. Read from assets/kitchens, which is in pixels of the art's frame.
+struct KitchenLayout {
+  /// A station and its dial.
+  struct Timed {
+    Vec2 at, timer;
+  };
+
+  std::array<std::optional<Vec2>, 4> sources;
+  std::vector<Vec2> toppings;
+  /// By dish kind.
+  std::array<std::vector<Vec2>, 2> plates;
+  std::array<std::vector<Timed>, 2> wares;
+  Vec2 drinkMachine{};
+  std::vector<Timed> glasses;
+  Timed sideMachine{};
+  std::vector<Vec2> sideSlots;
+  std::optional<Vec2> sideTopping;
+  Vec2 trashBin{};
+  /// From the burn overlay's spots to the wares.
+  Vec2 burnSpotOffset{};
+  StringMap<std::string> looks;
+
+  /// Throws when the file is missing or malformed.
+  static KitchenLayout Load(int restaurant);
+};
+
+} // namespace zestova
