@@ -40,7 +40,6 @@ void CookingTimer::Burn() {
   parts_.smoke->Show();
   ware->parts.red->Hide();
   Prefs().Add(SharedPreferences::BurnedDishes, 1);
-  // BURNMSG
   Prefs().Add(SharedPreferences::AC_DishsBurn, 1);
   Prefs().Add(SharedPreferences::C_BurnDishes, 1);
 }

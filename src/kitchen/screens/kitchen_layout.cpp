@@ -11,8 +11,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-Vec2 ReadPoint(const Json& pixel) {
-  return FrameToWorld({pixel.at(0).get<float>(), pixel.at(1).get<float>()});
+Vec2 ReadPixels(const Json& pair) {
+  return {pair.at(0).get<float>(), pair.at(1).get<float>()};
+}
+
+Vec2 ReadPoint(const Json& pair) {
+  return FrameToWorld(ReadPixels(pair));
 }
 
 KitchenLayout::Timed ReadTimed(const Json& station) {
@@ -43,7 +47,7 @@ KitchenLayout KitchenLayout::Load(int restaurant) {
   layout.sideSlots = ReadList(file.at("sideSlots"), ReadPoint);
   if (file.contains("sideTopping")) layout.sideTopping = ReadPoint(file.at("sideTopping"));
   layout.trashBin = ReadPoint(file.at("trashBin"));
-  layout.burnSpotOffset = ReadPoint(file.at("burnSpotOffset")) - FrameToWorld({0, 0});
+  layout.burnSpotOffset = ReadPixels(file.at("burnSpotOffset"));
   for (const auto& look : file.at("looks").items()) layout.looks[look.key()] = look.value().get<std::string>();
   return layout;
 }

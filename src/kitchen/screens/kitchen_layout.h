@@ -27,7 +27,7 @@ struct KitchenLayout {
   std::vector<Vec2> sideSlots;
   std::optional<Vec2> sideTopping;
   Vec2 trashBin{};
-  /// From the burn overlay's spots to the wares.
+  /// From the burn overlay's spots to the wares, in pixels of the frame.
   Vec2 burnSpotOffset{};
   StringMap<std::string> looks;
 

@@ -32,7 +32,6 @@ void ShowAsLocked(Object& station) {
   station.alpha = kFaded;
   Object& padlock = AddImage(*station.Parent(), "ui/lock", Vec2(station.position), {0.55f, 0.55f}).Self();
   padlock.position.z = station.position.z - 0.1f;
-  padlock.Show(station.IsShownItself());
 }
 
 } // namespace zestova

@@ -88,7 +88,8 @@ void MainGameController::DisableAllFoodItems(bool hide) {
 
 Routine MainGameController::StartGame() {
   co_await Seconds(0.7f);
-  PlayMusic(Game(), Sound(int(Sound::Res1) + resIndex));
+  // The pizzeria has no position in the play order.
+  PlayMusic(Game(), selectdRes == 3 ? Sound::Res9 : Sound(int(Sound::Res1) + resIndex));
   co_await Seconds(0.6f);
   parts.supply->Open();
 }
