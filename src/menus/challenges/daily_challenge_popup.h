@@ -19,8 +19,8 @@ public:
     Handle<Button> achivBtn, chalBtn;
     Handle<Object> achivPage, challengePage;
     Handle<ScrollView> ChallengeScroll;
-    /// Shown in place of an empty list.
-    Handle<Object> emptyNote;
+    /// What fills the list when it has no row, and when it has only one.
+    Handle<Object> emptyNote, cheer;
     Handle<RewardChallengePopup> rewardPopup;
   };
 

@@ -45,11 +45,14 @@ public:
   void OnStarted() override;
 
 private:
+  Routine SetUpFirstDay();
   void StartNextDay();
   void ResetProgress(int type);
-  void RollNeededAmount(int type);
   int GetNeededAmount(int type) const;
 };
+
+/// The sixth level is open.
+bool AreChallengesUnlocked(const SaveStore& prefs);
 
 void RegisterDailyChallenges(Run& run);
 

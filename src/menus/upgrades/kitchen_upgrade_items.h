@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -20,10 +21,9 @@ public:
   struct Card {
     Handle<Button> button;
     Handle<Image> picture;
-    Handle<Object> highlight, marks;
+    Handle<Object> highlight;
     /// The marks of levels 2 and 3.
     std::array<Handle<Animator>, 2> levelMarks;
-    Handle<Text> caption;
   };
   /// A line of the info panel: a value now and after the upgrade.
   struct ValueRow {
@@ -65,14 +65,23 @@ private:
   void SetItemDiscription();
   void SetCostOfSelectedItem();
   void ShowLockedText(std::string_view text);
+  void BuySelectedItem();
   void UpgradeRange(int first, int end);
 
   int resNo_ = 0;
+  int highestUnlockLevel_ = 0;
   int itemId_ = 0;
   bool animate_ = false;
+  Handle<Object> buyCoinPopup_;
 };
 
+/// The restaurant of the current selection, or the latest one before any was chosen.
+int RestaurantToUpgrade(Run& run);
+
+std::string_view UpgradeItemTitle(int id);
 /// Places the groups and their cards. A kitchen with a single dish has no appetizer group.
 void ArrangeUpgradeCards(const KitchenUpgradeItems::Parts& parts, bool singleDish);
+/// Centres the value rows that are shown.
+void ArrangeValueRows(const KitchenUpgradeItems::Parts& parts);
 
 } // namespace zestova

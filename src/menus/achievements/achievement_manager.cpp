@@ -1,0 +1,70 @@
+#include "menus/achievements/achievement_manager.h"
+
+#include "data/shared_preferences.h"
+#include "engine/behaviour.h"
+#include "engine/draw/image.h"
+#include "engine/draw/text.h"
+#include "menus/achievements/achievement_table.h"
+
+#include <algorithm>
+
+namespace zestova {
+namespace {
+
+namespace keys = SharedPreferences;
+
+constexpr float kBannerSeconds = 2;
+
+} // namespace
+
+void AchievementManager::OnStarted() {
+  Log("achievements length is : {}", kAchievementCount + 1);
+  for (int id = 1; id <= kAchievementCount; ++id) Start(CheckMyStatus(id));
+}
+
+Routine AchievementManager::CheckMyStatus(int achivId) {
+  co_await EndOfFrame();
+  const int tier = TiersCollected(Prefs(), achivId);
+  Log("Achievement Level is: {}", tier);
+  if (tier == kAchievementTiers) co_return;
+
+  const Achievement& achievement = AchievementById(achivId);
+  co_await Until([&] { return Prefs().GetInt(achievement.counter) >= achievement.targets[tier]; });
+  Prefs().SetString(Key(keys::A_Collectable, achivId), Key("true", tier + 1));
+  Log("reaching here");
+  ++CollectableAchievements;
+  Stop(banner_);
+  banner_ = Start(ShowBanner(achivId));
+  statusChanged.Emit(achivId);
+}
+
+Routine AchievementManager::ShowBanner(int achivId) {
+  achivBaner.title->Set(AchievementById(achivId).title);
+  achivBaner.icon->SetSprite(AchievementById(achivId).icon);
+  achivBaner.root->Hide().Show();
+  co_await RealSeconds(kBannerSeconds);
+  achivBaner.root->Hide();
+}
+
+bool AchievementManager::Collect(int achivId) {
+  const int tier = TiersCollected(Prefs(), achivId);
+  const std::string collectable = Key(keys::A_Collectable, achivId);
+  Log("for Achievement id: {} Achievement levels is: {}{}", achivId, tier, Prefs().GetString(collectable));
+  if (!IsCollectable(Prefs(), achivId)) return false;
+
+  CollectableAchievements = std::max(CollectableAchievements - 1, 0);
+  Prefs().SetInt(Key(keys::AchievementLevel, achivId), tier + 1);
+  Prefs().Add(keys::diamondsCount, AchievementById(achivId).gems[tier]);
+  if (tier + 1 == kAchievementTiers) {
+    Prefs().SetString(collectable, "NO");
+  } else {
+    Log("Here ?? in achievements collect");
+    Prefs().SetFlag(collectable, false);
+    Start(CheckMyStatus(achivId));
+  }
+  Prefs().Add(keys::C_CollectAchiev, 1);
+  statusChanged.Emit(achivId);
+  return true;
+}
+
+} // namespace zestova

@@ -1,0 +1,120 @@
+#include "menus/achievements/achievement_popup.h"
+
+#include "engine/behaviour.h"
+#include "engine/kit/popup.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/screens.h"
+#include "menus/achievements/achievement_manager.h"
+#include "menus/achievements/achievement_table.h"
+#include "menus/achievements/leaderboard.h"
+#include "menus/challenges/daily_challenge_popup.h"
+#include "menus/challenges/reward_challenge_popup.h"
+#include "menus/widgets/row_list.h"
+#include "services/store/store_widgets.h"
+
+namespace zestova {
+namespace {
+
+constexpr Vec2 kPanelSize{1140, 640}, kListAt{0, -56}, kListSize{1050, 438};
+constexpr Vec2 kTabSize{250, 64};
+constexpr float kTabsY = 194;
+
+constexpr float kRowHeight = 122, kTextLeft = -380;
+constexpr Vec2 kIconAt{-444, 0}, kBarAt{-130, -30}, kBarSize{500, 28}, kTrophyAt{188, 13}, kRewardAt{288, 2};
+constexpr Vec2 kButtonAt{418, 0}, kButtonSize{156, 70};
+
+constexpr Vec2 kBannerAt{0, -62}, kBannerSize{500, 104};
+
+Button& AddTab(Object& body, std::string name, std::string_view label, std::string_view icon, float x, bool on) {
+  Button& tab = AddPictureButton(body, std::move(name), on ? "ui/tab-on" : "ui/tab-off", {x, kTabsY}, kTabSize);
+  AddImage(tab.Face(), icon, {-90, -2}, Vec2(42));
+  tab.label = AddLabel(tab.Face(), label, {24, -2}, 25, {172, 0});
+  return tab;
+}
+
+/// The chef with a word for the player, in the room that the day's challenges leave free.
+Object& AddChefNote(Object& page, std::string name, std::string_view chef, std::string_view text) {
+  Object& note = page.AddChild(std::move(name), {0, kListAt.y - kListSize.y / 2 + 4});
+  AddImage(note, chef, {-250, 135}, {300, 270});
+  Object& bubble = AddImage(note, "ui/card-cream", {130, 140}, {480, 150}).Self();
+  AddNote(bubble, text, {0, 2}, 26, {420, 110});
+  return note;
+}
+
+void AddTabs(Object& root, Object& body, Object& achievementsPage) {
+  Object& page = body.AddChild("ChallengesPage").Hide();
+  const DailyChallengePopup::Parts parts{
+      .achivBtn = AddTab(body, "AchievementsTab", "Achievements", "ui/trophy", -380, true),
+      .chalBtn = AddTab(body, "ChallengesTab", "Challenges", "ui/calendar", -126, false),
+      .achivPage = achievementsPage,
+      .challengePage = page,
+      .ChallengeScroll = AddRowList(page, "ChallengeScroll", kListAt, kListSize),
+      .emptyNote = AddChefNote(page, "NoChallenges", "chef/welcome", "No challenge right now.\nCome back later!"),
+      .cheer = AddChefNote(page, "Cheer", "chef/cheer",
+                           "A challenge counts from the moment you accept it. Good luck, Chef!"),
+      .rewardPopup = AddRewardChallengePopup(root)};
+  auto& tabs = root.Add<DailyChallengePopup>(parts);
+  parts.achivBtn->clicked.Connect(tabs, [&tabs] { tabs.ShowChallangePanel(false); });
+  parts.chalBtn->clicked.Connect(tabs, [&tabs] { tabs.ShowChallangePanel(true); });
+}
+
+void BuildAchievementPopup(Object& root) {
+  Popup& popup = AddPopupFrame(
+      root, {.title = "Chef's Goals", .size = kPanelSize, .closeState = "AchievementPopupClose", .closeSeconds = 0.9f});
+  Object& body = popup.Body();
+  Object& page = body.AddChild("AchievementsPage");
+  auto& window = root.Add<AchievementPopup>(popup, AddRowList(page, "AchivScroll", kListAt, kListSize));
+  popup.closeButton->clicked.Connect(window, &AchievementPopup::CloseAchivePopup);
+  AddTabs(root, body, page);
+  AddGemCounter(body, {134, kTabsY + 6}, false);
+  AddButton(body, "Leaderboard", "Leaderboard", {372, kTabsY + 6}, Hue::Blue, {264, 70}, "ui/podium")
+      .clicked.Connect(root.Add<Leaderboard>(), &Leaderboard::ShowUI);
+}
+
+AchievementManager::Banner AddBanner(Object& home) {
+  Object& banner = home.AddChild("AchivBaner", kBannerAt, kBannerSize).Anchor(anchor::kTop).Hide();
+  banner.layer = layer::kLoading - 1;
+  banner.Add<Image>("ui/card-purple");
+  AddImage(banner, "ui/glow", {-192, 2}, Vec2(110));
+  AddImage(banner, "rewards/trophy-gold", {200, 2}, Vec2(62));
+  AddLabel(banner, "Achievement reached!", {4, 22}, 21, {300, 0}).style.color = kGold;
+  Animator& slide = banner.Add<Animator>(Clock::Real);
+  slide.State("Flash").Track(banner, Property::OffsetY,
+                             {{0, 130}, {0.3f, 0, Ease::OutBack}, {1.75f, 0}, {2, 130, Ease::In}});
+  slide.PlayWhenShown("Flash");
+  return {banner, AddLabel(banner, "", {4, -12}, 30, {310, 0}), AddImage(banner, "", {-192, 2}, Vec2(66))};
+}
+
+} // namespace
+
+AchvmntConfig AddAchievementRow(ScrollView& list, int id) {
+  Object& row = AddRow(list, Key("Achievement", id), kRowHeight);
+  AchvmntConfig config{.id = id, .row = row};
+  AddImage(row, "ui/card", kIconAt, Vec2(102));
+  AddImage(row, AchievementById(id).icon, kIconAt + Vec2(0, 2), {72, 66});
+  config.myTitle = AddRowTitle(row, {kTextLeft, 33}, kBarSize.x);
+  config.myDiscp = AddRowNote(row, {kTextLeft, 3}, 20, {kBarSize.x + 10, 0});
+  config.progressFiller = AddBar(row, "Progress", kBarAt, kBarSize);
+  config.progressTxt = AddLabel(*config.progressFiller->Self().Parent(), "", {0, 1}, 20);
+
+  config.trophyImg = AddImage(row, "", kTrophyAt, Vec2(62));
+  for (int star = 0; star < kAchievementTiers; ++star) {
+    const Vec2 at = kTrophyAt + Vec2(float(star - 1) * 28, -45);
+    AddImage(row, "ui/star-empty", at, Vec2(28));
+    config.stars[star] = AddImage(row, "ui/star", at, Vec2(28)).Self();
+  }
+  Object& reward = AddImage(row, "ui/well", kRewardAt, {84, 88}).Self();
+  AddImage(reward, "ui/gem", {0, 14}, Vec2(46));
+  config.rewardTxt = AddLabel(reward, "", {0, -23}, 25);
+  config.collectBtn = AddButton(row, "Collect", "Collect", kButtonAt, Hue::Green, kButtonSize);
+  config.collectBtn->label->style.outline = kCocoa;
+  return config;
+}
+
+void RegisterAchievements(Run& run) {
+  auto& manager = run.AddService<AchievementManager>("AchievementManager");
+  manager.achivBaner = AddBanner(manager.Self());
+  run.Templates().Register("AchievementPopup", BuildAchievementPopup);
+}
+
+} // namespace zestova
