@@ -28,6 +28,8 @@ void AdsHandler::OnCreated() {
   rewarded_ = std::make_unique<AdSlot>(*this, AdFormat::Rewarded, config.rewardedAdUnitId);
   rewarded_->closed.Connect(*this, &AdsHandler::RewardPlayer);
   rewarded_->failedToShow.Connect(*this, [this] { Prefs().SetFlag(SharedPreferences::CanDoubleReward, false); });
+  // The last run may have ended in the middle of a second video.
+  Prefs().Delete(SharedPreferences::CanDoubleReward);
   Shared<LoadingHandOff>().overlayShown.Connect(*this, [this] { ToggleBannerVisibility(true); });
 }
 
@@ -89,7 +91,6 @@ void AdsHandler::ShowPopupsAds() {
 void AdsHandler::ShowRewardedAdsFor(std::string_view kind, bool offerDouble, std::function<void()> completion) {
   Prefs().SetFlag(SharedPreferences::CanShowDRpopup, offerDouble);
   Prefs().SetString(SharedPreferences::RewardType, kind);
-  Prefs().SetFlag(SharedPreferences::CanDoubleReward, false);
   ShowRewardedAds(std::move(completion));
 }
 

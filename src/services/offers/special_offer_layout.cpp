@@ -14,7 +14,8 @@ namespace zestova {
 namespace {
 constexpr Vec2 kPanelSize{1080, 600};
 constexpr Vec2 kFirstOfferAt{-20, 0}, kSecondOfferAt{326, 0};
-constexpr Vec2 kChefAt{-350, -30}, kChefSize{320, 470};
+constexpr Vec2 kChefAt{-350, -66}, kChefSize{320, 470};
+constexpr Vec2 kBubbleAt{-346, 178}, kBubbleSize{310, 110};
 constexpr Vec2 kFreeGemsAt{0, -278};
 
 Popup& AddFreeGemsPopup(Object& parent, SpecialOfferScript& offers) {
@@ -39,6 +40,7 @@ SpecialOfferScript& AddSpecialOffers(Object& canvas) {
                     {.title = "Special Offers", .size = kPanelSize, .closeState = "PopUpClose", .closeSeconds = 0.8f});
   Object& body = popup.Body();
   AddImage(body, "chef/point", kChefAt, kChefSize);
+  AddNote(AddImage(body, "ui/bubble", kBubbleAt, kBubbleSize).Self(), "My two biggest\ntreats, just for you!", {0, 3}, 24);
   Button& first = AddOfferCard(body, "SO1Btn", product::kSpecialOffer1, kFirstOfferAt);
   Button& second = AddOfferCard(body, "SO2Btn", product::kSpecialOffer2, kSecondOfferAt);
   first.clicked.Connect(offers, &SpecialOfferScript::BuySpecialOffer1);

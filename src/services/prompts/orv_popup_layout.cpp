@@ -7,6 +7,7 @@ namespace zestova {
 
 namespace {
 constexpr float kRoomForStars = 80;
+constexpr Vec2 kChefAt{0, -1}, kChefSize{300, 208};
 constexpr Vec2 kMessageAt{0, -46};
 constexpr Vec2 kWellAt{0, -142}, kWellSize{540, 116};
 constexpr float kStarStep = 100;
@@ -17,6 +18,7 @@ void BuildRatePrompt(Object& root) {
   const Notice notice = AddNotice(
       root, {.title = "Rate Us", .closeState = "OrvRatePopupClose", .closeSeconds = 0.567f, .hasCloseButton = false},
       "chef/cheer", "", kRoomForStars);
+  notice.picture.Self().Place(kChefAt).size = kChefSize;
   notice.message.Self().Place(kMessageAt);
   auto& prompt = root.Add<ORVPopup>();
   prompt.parts = {notice.popup, notice.message, notice.AddRightButton("SubmitBtn", "Rate Us")};

@@ -17,7 +17,6 @@ namespace {
 
 constexpr Vec2 kPanelSize{1200, 620};
 constexpr Vec2 kViewAt{0, -2}, kViewSize{1136, 490};
-constexpr Vec2 kAwningAt{0, 284};
 constexpr Vec2 kCoinCounterAt{-450, 322}, kGemCounterAt{420, 322};
 constexpr float kShelfWidth = 1104, kHeadingHeight = 33;
 constexpr float kJumpY = -296, kJumpStep = 240;
