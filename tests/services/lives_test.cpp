@@ -1,5 +1,6 @@
 #include "data/campaign/selection.h"
 #include "engine/kit/kit.h"
+#include "engine/scene/screens.h"
 #include "services/lives/init_script.h"
 #include "services/lives/loose_life.h"
 #include "support/services_journey.h"
@@ -142,6 +143,7 @@ TEST_F(Living, LeavingWithLivesMissingSchedulesOneReminder) {
 
 TEST_F(Living, QuittingALevelCostsALifeOnlyWhenConfirmed) {
   StartWithLives(3);
+  Game().Screens().Register("LevelsLayer", {[](Run&) {}}); // The real map would restart time by itself.
   Game().time.scale = 0;
   Object& popup = Spawn("LooseLifePopup");
   bool cancelled = false;

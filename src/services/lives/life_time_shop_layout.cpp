@@ -47,8 +47,8 @@ void BuildLifeShop(Object& root) {
   for (Button* button : {&larger, popup.closeButton.Get()}) {
     button->clicked.Connect(shop, [&shop, button] { shop.OnPopupButtons(button->Self().name); });
   }
-  AddInfoButton(shop, body, 1, kHintAt.y);
-  AddInfoButton(shop, body, 2, kHeartsAt.y);
+  AddInfoButton(shop, body, 1, kHeartsAt.y);
+  AddInfoButton(shop, body, 2, kHintAt.y);
 }
 
 } // namespace zestova

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 kFrameSize{1060, 620}, kFramedPictureSize{960, 520};
 constexpr Vec2 kUnframedPictureSize{1140, 640};
-constexpr Vec2 kLinkButtonAt{0, -296};
+constexpr Vec2 kLinkButtonAt{0, -272};
 
 /// Shows a button only while an ad is ready.
 class PromotionButton : public Component {
