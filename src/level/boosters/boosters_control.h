@@ -28,7 +28,7 @@ public:
   void OnEnabled() override;
 
 private:
-  void ShowSelected(int booster, bool selected);
+  void ShowSlot(int booster);
   void OpenBoosterStore();
 };
 

@@ -1,20 +1,33 @@
 #include "level/hud/level_interface.h"
 
-#include "engine/kit/kit.h"
 #include "engine/scene/run.h"
+#include "level/boosters/side_boosters.h"
+#include "level/controller/main_game_controller.h"
+#include "level/end/debug_win_handler.h"
+#include "level/end/level_end.h"
+#include "level/hud/top_bar.h"
+#include "level/hud/top_bar_layout.h"
+#include "level/popups/offers/offers_layout.h"
+#include "level/popups/pause_manager.h"
+
 
 namespace zestova {
 
-LevelInterface BuildLevelInterface(Run& run, MainGameController&) {
+LevelInterface BuildLevelInterface(Run& run, MainGameController& controller) {
   Object& canvas = run.Canvas();
-  return {.timeText = AddLabel(canvas, "", {-360, 335}, 32),
-          .pauseBtn = canvas.AddChild("PauseBtn"),
-          .restaurantClosedBoard = canvas.AddChild("ClosedBoard").Hide(),
-          .addTimePopup = canvas.AddChild("AddTime-Popup").Hide(),
-          .outOfCustomers = canvas.AddChild("OutOfCustomers").Hide(),
-          .saveMessage = canvas.AddChild("SaveMessage").Hide(),
-          .freezeClock = canvas.AddChild("FreezeClock").Add<Component>(),
-          .timerClock = canvas.AddChild("TimerClock").Add<Component>()};
+  LevelInterface ui;
+
+  TopBar& topBar = AddTopBar(canvas, ui);
+  controller.coinsEarned.Connect(topBar, &TopBar::FillCoinsBar);
+  controller.dishSold.Connect(topBar, &TopBar::FillDishesBar);
+  controller.likeEarned.Connect(topBar, &TopBar::FillLikesBar);
+
+  AddSideBoosters(canvas, controller, ui);
+  AddDebugWin(canvas, topBar);
+  AddPause(canvas);
+  AddOffers(canvas, controller, ui);
+  AddLevelEnd(canvas, controller, topBar);
+  return ui;
 }
 
 } // namespace zestova

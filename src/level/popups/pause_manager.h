@@ -26,7 +26,6 @@ public:
   void QuitPressed();
 
   void OnCreated() override;
-  void OnDestroyed() override;
 
 private:
   Routine Resume();

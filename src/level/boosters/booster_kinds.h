@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/game_data.h"
+#include "data/shared_preferences.h"
+
+#include <array>
+#include <string_view>
+
+namespace zestova {
+
+/// The boosters that can be spent, by the index of their count and price.
+enum BoosterIndex { kBurnProof, kInstantCooking, kDoubleCredit, kCandies, kCupcake };
+
+struct BoosterKind {
+  std::string_view title;
+  std::string_view icon;
+  std::string_view selectedFlag;
+  /// It can be used once this is the highest unlocked level.
+  int unlockLevel;
+  std::string_view description;
+};
+
+inline constexpr std::array<BoosterKind, 5> kBoosters{{
+    {"Burn Proof Pan", "ui/booster-burn-proof", SharedPreferences::isBurnResistSelected,
+     GameData::FirstBoosterUnlockLevel, "This Burn Proof Pan Booster Prevent Your Food from Burning."},
+    {"Instant Cooking", "ui/booster-instant-cook", SharedPreferences::isFastCookingSelected,
+     GameData::SecondBoosterUnlockLevel, "Instant Cooking Booster Cut Down the Cooking time For Customer's Servings."},
+    {"Double Credit", "ui/booster-double-credit", SharedPreferences::isDoubleProfitSelected,
+     GameData::ThirdBoosterUnlockLevel, "Double Credit Booster Doubles Your Earned Reward."},
+    {"Candies", "ui/booster-candies", SharedPreferences::isCandiesSelected, GameData::ForthBoosterUnlockLevel,
+     "Candies Booster Helps you to busy your customer & You Take More Time To Serve"},
+    {"Cup Cake", "ui/booster-cupcake", SharedPreferences::isCupCakeSelected, GameData::FifthBoosterUnlockLevel,
+     "Cup Cake Booster Increase Your Customers Patient So You Can Take More Time To Serve"},
+}};
+
+} // namespace zestova

@@ -1,0 +1,64 @@
+#include "level/popups/popup_pieces.h"
+
+#include "engine/draw/particles.h"
+#include "engine/kit/kit.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/run.h"
+#include "services/look/notice.h"
+
+#include <algorithm>
+
+namespace zestova {
+
+void CentredRow::OnAnimate() {
+  std::vector<Object*> shown = Self().Children();
+  std::erase_if(shown, [](const Object* child) { return !child->IsShownItself(); });
+  if (shown.empty()) return;
+
+  const float step = std::min(step_, Self().size.x / float(shown.size()));
+  float x = -step * float(shown.size() - 1) / 2;
+  for (Object* child : shown) child->position.x = std::exchange(x, x + step);
+}
+
+void AddHeading(Object& parent, std::string_view text, Vec2 at, float width) {
+  constexpr float kTextRoom = 150;
+  AddNote(parent, text, at, 27, {kTextRoom, 0});
+  for (const float side : {-1.f, 1.f}) {
+    Image& rule = AddImage(parent, "ui/white", at + Vec2(side * (width + kTextRoom) / 4, 0), {(width - kTextRoom) / 2, 3});
+    rule.fit = Image::Fit::Stretch;
+    rule.color = Color::Hex(0xe3bd85);
+  }
+}
+
+Animation& PopIn(Object& object, float delay) {
+  auto& animator = object.Add<Animator>(Clock::Real);
+  animator.PlayWhenShown("PopIn");
+  return animator.State("PopIn").Track(object, Property::Scale, {{delay, 0}, {delay + 0.25f, 1, Ease::OutBack}});
+}
+
+void Breathe(Object& object) {
+  auto& animator = object.Add<Animator>(Clock::Real);
+  animator.State("Breathe").Track(object, Property::Scale, {{0, 1}, {0.8f, 1.06f}, {1.6f, 1}}).Loop();
+  animator.PlayWhenShown("Breathe");
+}
+
+Particles& AddTwinkleBurst(Object& parent) {
+  return parent.AddChild("Twinkles").Add<Particles>(ParticleStyle{.sprites = {"ui/sparkle"},
+                                                                  .colors = {kWhite, kGold},
+                                                                  .burst = 12,
+                                                                  .life = {0.45f, 0.75f},
+                                                                  .speed = {130, 240},
+                                                                  .spin = {-180, 180},
+                                                                  .endScale = 0.3f,
+                                                                  .clock = Clock::Real,
+                                                                  .playsWhenShown = false});
+}
+
+Object& AddShowpiece(Object& parent, std::string_view card, std::string_view picture, Vec2 at, Vec2 size) {
+  Object& showcase = AddShowcase(parent, "Showcase", card, at, size);
+  Object& shown = AddImage(showcase, picture, {0, 4}, size * 0.62f).Self();
+  Breathe(shown);
+  return shown;
+}
+
+} // namespace zestova
