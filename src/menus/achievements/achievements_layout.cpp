@@ -51,7 +51,7 @@ void AddTabs(Object& root, Object& body, Object& achievementsPage) {
       .ChallengeScroll = AddRowList(page, "ChallengeScroll", kListAt, kListSize),
       .emptyNote = AddChefNote(page, "NoChallenges", "chef/welcome", "No challenge right now.\nCome back later!"),
       .cheer = AddChefNote(page, "Cheer", "chef/cheer",
-                           "A challenge counts from the moment you accept it. Good luck, Chef!"),
+                           "A challenge counts from the moment you accept it.\nGood luck, Chef!"),
       .rewardPopup = AddRewardChallengePopup(root)};
   auto& tabs = root.Add<DailyChallengePopup>(parts);
   parts.achivBtn->clicked.Connect(tabs, [&tabs] { tabs.ShowChallangePanel(false); });

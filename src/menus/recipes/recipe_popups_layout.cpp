@@ -32,11 +32,11 @@ RecipeBarConfig AddRecipeBar(ScrollView& list, RecipeSystem& system, const Recip
   RecipeBarConfig bar;
   AddImage(row, "ui/card", {-370, 0}, {172, 118});
   bar.picture = AddImage(row, recipe.myImg, {-370, 2}, {140, 94});
-  bar.titleTxt = AddRowTitle(row, {kRowTextLeft, 38}, 460);
-  bar.discpTxt = AddRowNote(row, {kRowTextLeft, -15}, 20, {300, 76});
-  bar.fillBarFg = AddBar(row, "Progress", {132, -16}, {130, 32}, Hue::Gold);
-  bar.progressTxt = AddLabel(row, "", {138, -15}, 20);
-  AddImage(row, "ui/key", {68, -14}, Vec2(46));
+  bar.titleTxt = AddRowTitle(row, {kRowTextLeft, 34}, 318);
+  bar.discpTxt = AddRowNote(row, {kRowTextLeft, -19}, 21, {470, 60});
+  bar.fillBarFg = AddBar(row, "Progress", {140, 30}, {120, 32}, Hue::Gold);
+  bar.progressTxt = AddLabel(row, "", {146, 31}, 20);
+  AddImage(row, "ui/key", {80, 32}, Vec2(46));
 
   bar.ShareBtn = AddButton(row, "Share", "", {250, 0}, Hue::Blue, {84, 72});
   AddImage(bar.ShareBtn->Face(), "ui/share", {0, 4}, Vec2(42));
@@ -50,11 +50,11 @@ RecipeBarConfig AddRecipeBar(ScrollView& list, RecipeSystem& system, const Recip
   return bar;
 }
 
-Text& AddSection(Object& body, std::string heading, Vec2 at, Vec2 size, float textSize) {
+Text& AddSection(Object& body, std::string heading, Vec2 at, Vec2 size, float textSize, float bottomRoom) {
   Object& well = body.AddChild(heading, at, size);
   well.Add<Image>("ui/well");
   AddLabel(AddImage(well, "ui/plate-teal", {0, size.y / 2 - 6}, {210, 44}).Self(), heading, {0, 3}, 24);
-  Text& text = AddNote(well, "", {0, -12}, textSize, size - Vec2(48, 48));
+  Text& text = AddNote(well, "", {0, bottomRoom / 2 - 18}, textSize, size - Vec2(48, bottomRoom + 36));
   text.style.align = Align::Left;
   return text;
 }
@@ -76,8 +76,8 @@ RecipePopupConfig& AddRecipePopup(Object& canvas) {
   AddImage(body, "ui/glow", kPictureAt, Vec2(190));
   auto& page = popup.Self().Add<RecipePopupConfig>(
       RecipePopupConfig::Parts{AddImage(body, "", kPictureAt + Vec2(0, 4), {260, 166}), popup.title,
-                               AddSection(body, "Ingredients", kIngredientsAt, kIngredientsSize, 23),
-                               AddSection(body, "Method", kMethodAt, kMethodSize, 30)});
+                               AddSection(body, "Ingredients", kIngredientsAt, kIngredientsSize, 26, 8),
+                               AddSection(body, "Method", kMethodAt, kMethodSize, 32, 30)});
   AddButton(body, "Share", "Share", {kMethodAt.x, -280}, Hue::Blue, {220, 78}, "ui/share")
       .clicked.Connect(page, &RecipePopupConfig::Share);
   return page;

@@ -30,7 +30,7 @@ void BuildSettings(Object& root) {
   const SettingPopup::Level music = AddLevel(popup.Body(), "Music", "ui/music", kMusicY);
   const SettingPopup::Level sound = AddLevel(popup.Body(), "Sound", "ui/sound", kSoundY);
   Button& restore =
-      AddButton(popup.Body(), "Restore", "Restore Purchases", {0, kRestoreY}, Hue::Blue, {420, 80}, "ui/shop");
+      AddButton(popup.Body(), "Restore", "Restore Purchases", {0, kRestoreY}, Hue::Blue, {460, 80}, "ui/shop");
 
   auto& settings = root.Add<SettingPopup>(popup, music, sound);
   music.slider->changed.Connect(settings, [&settings](float) { settings.ChangeMusicLevel(); });

@@ -35,6 +35,8 @@ public:
     std::array<Card, 10> cards;
     /// The main dish's, the appetizer's, the drink's and the side order's cards.
     std::array<Handle<Object>, 4> groups;
+    /// Fills the room that a kitchen with a single dish leaves free.
+    Handle<Object> chefsTip;
     Handle<Object> recommendedIcon;
     Handle<Popup> itemInfoPopup;
     /// The part of the info panel that holds the value rows.

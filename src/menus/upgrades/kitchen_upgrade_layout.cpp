@@ -31,14 +31,14 @@ constexpr std::array<ItemWords, kUpgradeItemCount> kWords{{{"Plates", "Main Dish
                                                            {"Price", "Side Order Price"}}};
 constexpr std::array kGroupTitles{"Main Dish", "Appetizer", "Drinks", "Side Order"};
 
-constexpr Vec2 kPanelSize{1180, 620}, kCardSize{196, 176};
-constexpr float kCardPitch = 200, kGroupHeight = 206, kUpperRow = 94, kLowerRow = -136;
+constexpr Vec2 kPanelSize{1180, 640}, kCardSize{196, 176};
+constexpr float kCardPitch = 200, kGroupHeight = 206, kUpperRow = 88, kLowerRow = -144;
 constexpr float kWideColumn = -220, kNarrowColumn = 320;
 constexpr float kStarPitch = 36, kStarsY = -56;
-constexpr float kCountersY = 240, kFootY = -292;
+constexpr float kCountersY = 250, kFootY = -300;
 
-constexpr Vec2 kInfoSize{780, 430}, kInfoCardAt{-218, 6}, kInfoCardSize{240, 250};
-constexpr Vec2 kDetailsAt{122, 8}, kDetailsSize{420, 236};
+constexpr Vec2 kInfoSize{780, 490}, kInfoCardAt{-218, 40}, kInfoCardSize{240, 250};
+constexpr Vec2 kDetailsAt{122, 42}, kDetailsSize{420, 236};
 constexpr float kValueRowPitch = 110;
 
 Animator& AddLevelMark(Object& marks, Vec2 at) {
@@ -84,7 +84,7 @@ void FillGroup(const Parts& parts, int kind, Vec2 at, std::initializer_list<int>
 }
 
 Object& AddRecommendedIcon(Object& parent) {
-  Object& marker = AddImage(parent, "ui/round-green", kCardSize / 2.f - 22.f, Vec2(66)).Self();
+  Object& marker = AddImage(parent, "ui/round-green", kCardSize / 2.f - 14.f, Vec2(66)).Self();
   marker.name = "RecommendedIcon";
   marker.position.z = -0.5f;
   AddImage(marker, "ui/like", {0, 2}, Vec2(36));
@@ -92,6 +92,15 @@ Object& AddRecommendedIcon(Object& parent) {
   bob.State("Bob").Track(marker, Property::OffsetY, {{0, 0}, {0.5f, 8}, {1, 0}}).Loop();
   bob.PlayWhenShown("Bob");
   return marker;
+}
+
+Object& AddChefsTip(Object& body) {
+  Object& tip = body.AddChild("ChefsTip", {kNarrowColumn, kUpperRow}, {2 * kCardPitch + 20, kGroupHeight});
+  tip.Add<Image>("ui/well");
+  AddImage(tip, "chef/cheer", {-108, 4}, {200, 212});
+  AddNote(AddImage(tip, "ui/card-cream", {92, 0}, {220, 160}).Self(), "A better kitchen cooks faster and earns more!",
+          {0, 2}, 23, {180, 124});
+  return tip;
 }
 
 KitchenUpgradeItems::ValueRow AddValueRow(Object& details, std::string name, std::string_view icon,
@@ -126,7 +135,7 @@ void AddInfoPanel(Object& root, KitchenUpgradeItems& items) {
   parts.productPrice = AddValueRow(details, "ProductPrice", "ui/coin", "Coins per order");
   parts.itemLockedText = AddNote(details, "", {}, 36, kDetailsSize - 50.f);
 
-  Button& upgrade = AddButton(body, "UpgradeBtb", "", {0, -180}, Hue::Green, kMainButtonSize, "ui/coin");
+  Button& upgrade = AddButton(body, "UpgradeBtb", "", {0, -146}, Hue::Green, kMainButtonSize, "ui/coin");
   upgrade.label->Self().name = "PriceTxt";
   upgrade.icon->Self().name = "CoinIcon";
   upgrade.clicked.Connect(items, &KitchenUpgradeItems::OnUpgradeBtn);
@@ -153,6 +162,7 @@ void BuildKitchenUpgrades(Object& root) {
     items.parts.cards[id] = AddCard(body, id);
     items.parts.cards[id].button->clicked.Connect(items, [&items, id] { items.OnKitchenItemClicked(id); });
   }
+  items.parts.chefsTip = AddChefsTip(body);
   items.parts.recommendedIcon = AddRecommendedIcon(body);
   ArrangeUpgradeCards(items.parts, false);
   AddInfoPanel(root, items);
@@ -173,8 +183,9 @@ std::string_view UpgradeItemTitle(int id) {
 }
 
 void ArrangeUpgradeCards(const Parts& parts, bool singleDish) {
-  FillGroup(parts, kMainDish, {singleDish ? 0 : kWideColumn, kUpperRow}, {kMainPlates, kMainWares, kMainPrice});
+  FillGroup(parts, kMainDish, {kWideColumn, kUpperRow}, {kMainPlates, kMainWares, kMainPrice});
   FillGroup(parts, kSideOrder, {kNarrowColumn, kLowerRow}, {kSideOrderSlots, kSideOrderPrice});
+  parts.chefsTip->Show(singleDish);
   if (singleDish) {
     parts.groups[kAppetizer]->Hide();
     FillGroup(parts, kDrink, {kWideColumn, kLowerRow}, {kDrinkGlasses, kAppetizerPrice, kDrinkPrice});
@@ -185,7 +196,7 @@ void ArrangeUpgradeCards(const Parts& parts, bool singleDish) {
   parts.groups[kDrink]
       ->Require("plate-red/Text")
       .Require<Text>()
-      .Set(singleDish ? "Drinks & Salad" : kGroupTitles[kDrink]);
+      .Set(singleDish ? "Drinks & More" : kGroupTitles[kDrink]);
 }
 
 void ArrangeValueRows(const Parts& parts) {

@@ -14,7 +14,7 @@ struct PrizeLook {
 };
 
 constexpr std::array<PrizeLook, 3> kLooks{{{"Gems", "ui/card", "store/gems-2", "Gems"},
-                                           {"Boosters", "ui/card-purple", "rewards/boosters", "Boosters"},
+                                           {"Boosters", "ui/card-purple", "rewards/boosters", "Random Booster"},
                                            {"Lives", "ui/card-gold", "ui/heart-infinite", "Unlimited Lives"}}};
 constexpr Vec2 kCardSize{210, 240};
 constexpr float kCardPitch = 216;
