@@ -2,6 +2,11 @@
 
 #include "menus/achievements/achievement_manager.h"
 #include "menus/challenges/daily_challenge_system.h"
+#include "menus/keys/game_end_popup.h"
+#include "menus/levels/select_level_popup.h"
+#include "menus/map/res_scene_controler.h"
+#include "menus/story/story_handler.h"
+#include "menus/title/game_start_controller.h"
 #include "menus/recipes/recipe_system.h"
 #include "menus/rewards/daily_reward_system.h"
 #include "menus/rewards/returner_reward.h"
@@ -11,6 +16,11 @@
 namespace zestova {
 
 void InstallMenus(Run& run) {
+  RegisterTitleScreen(run);
+  RegisterStoryScreen(run);
+  RegisterMapScreen(run);
+  RegisterLevelStartPopup(run);
+  RegisterGameEndPopup(run);
   RegisterKitchenUpgrades(run);
   RegisterRecipes(run);
   RegisterSettings(run);

@@ -26,6 +26,7 @@ constexpr Setting kSettings[] = {
     {"privacyPolicyUrl", &Config::privacyPolicyUrl},
     {"contactPageUrl", &Config::contactPageUrl},
     {"moreGamesUrl", &Config::moreGamesUrl},
+    {"socialPageUrl", &Config::socialPageUrl},
     {"adSdkKey", &Config::adSdkKey},
     {"interstitialAdUnitId", &Config::interstitialAdUnitId},
     {"rewardedAdUnitId", &Config::rewardedAdUnitId},

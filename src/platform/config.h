@@ -20,6 +20,7 @@ struct Config {
   std::string privacyPolicyUrl;
   std::string contactPageUrl;
   std::string moreGamesUrl;
+  std::string socialPageUrl;
 
   std::string adSdkKey;
   std::string interstitialAdUnitId;

@@ -1,0 +1,150 @@
+#include "data/audio/audio_controller.h"
+#include "data/screen_names.h"
+#include "engine/scene/run.h"
+#include "engine/scene/screens.h"
+#include "engine/widgets/scroll_view.h"
+#include "menus/hints/tutorial_level_screen.h"
+#include "menus/keys/medals_info_pop.h"
+#include "menus/levels/new_level_popup.h"
+#include "menus/levels/select_level_popup.h"
+#include "menus/map/challenge_countdown.h"
+#include "menus/map/medal_counter.h"
+#include "menus/map/res_scene_controler.h"
+#include "menus/map/town_layout.h"
+#include "menus/widgets/menu_widgets.h"
+#include "menus/upgrades/kitchen_upgrade.h"
+#include "menus/upgrades/kitchen_upgrade_items.h"
+#include "services/clock/game_time_manager.h"
+#include "services/identity/links.h"
+#include "services/offers/count_down_timer.h"
+#include "services/offers/special_offer_script.h"
+#include "services/store/store_widgets.h"
+
+namespace zestova {
+namespace {
+
+using Map = ResSceneControler;
+
+constexpr float kEdge = 62, kTopRow = -46, kFirstRow = -140, kRowPitch = 110;
+
+Vec2 LeftRow(int row) {
+  return {kEdge, kFirstRow - float(row) * kRowPitch};
+}
+
+Vec2 RightRow(int row) {
+  return LeftRow(row) * Vec2(-1, 1) - Vec2(0, 20);
+}
+
+void AddCounters(Object& bar, TutorialLevelScreen::Parts& hinted) {
+  hinted.lifeBarObj = AddLivesCounter(bar, {140, kTopRow}, true, 210).root;
+  AddCoinCounter(bar, {380, kTopRow}, true, 200);
+  AddGemCounter(bar, {602, kTopRow}, true, 176);
+  Button& keys = AddPictureButton(bar, "KeyBar", "", {812, kTopRow}, {176, 54});
+  MedalCounter& counter = keys.Self().Add<MedalCounter>(AddCounter(keys.Face(), "Keys", "ui/key", {}, 176).text);
+  keys.clicked.Connect(counter, &MedalCounter::OnClickMadelBar);
+  hinted.medalBarObj = keys.Self();
+}
+
+void AddLeftButtons(Object& buttons, Map& map, TutorialLevelScreen& hints) {
+  Object& canvas = map.Self();
+  Button& awards =
+      AddMenuButton(buttons, "AchievementsBtn", "ui/trophy", "Awards", anchor::kTopLeft, LeftRow(0), Hue::Blue);
+  awards.clicked.Connect(map, &Map::ShowAchievementsWindow);
+  Text& badge = AddBadge(awards.Face(), {30, 30});
+  badge.Set("!");
+  map.parts.AchievementIndication = badge.Self().Hide();
+  hints.parts.achivementBtnObj = awards.Self();
+
+  SpecialOfferScript& offers = AddSpecialOffers(canvas);
+  offers.isTutorialActive = [&hints] { return hints.IsBusy(); };
+  AddMenuButton(buttons, "OffersBtn", "store/offer-2", "Offers", anchor::kTopLeft, LeftRow(1), Hue::Purple)
+      .clicked.Connect(offers, &SpecialOfferScript::OpenSpecilOfferStore);
+
+  Button& challenges = AddMenuButton(buttons, "ChalLevelBtn", "ui/calendar", "00", anchor::kTopLeft, LeftRow(2), Hue::Gold);
+  challenges.clicked.Connect(map, &Map::OpenChallengePopup);
+  canvas.Add<ChallengeCountdown>(challenges.Self().Hide(), *challenges.label);
+  hints.parts.challengeBtn = challenges.Self();
+
+  CountDownTimer& timedOffer = AddTimedOffer(canvas, buttons, LeftRow(3));
+  timedOffer.ended.Connect(map, &Map::HideEOButon);
+  map.parts.offerCountdown = timedOffer;
+  map.parts.EObtn = timedOffer.parts.button->Self().Anchor(anchor::kTopLeft);
+
+  AddMenuButton(buttons, "StoreBtn", "ui/shop", "Store", anchor::kBottomLeft, {kEdge, 72}, Hue::Green)
+      .clicked.Connect(map, &Map::StoreBtnClicked);
+}
+
+void AddRightButtons(Object& buttons, Map& map) {
+  const auto add = [&](const char* name, const char* icon, const char* caption, Vec2 at, Hue hue,
+                       void (Map::*handler)()) -> Object& {
+    Button& button = AddMenuButton(buttons, name, icon, caption, anchor::kTopRight, at, hue);
+    button.clicked.Connect(map, handler);
+    return button.Self();
+  };
+  add("HomeBtn", "ui/glyph-home", "", {-kEdge - 98, -54}, Hue::Red, &Map::BackToMainMenu);
+  add("SettingsBtn", "ui/glyph-gear", "", {-kEdge, -54}, Hue::Blue, &Map::OpenSettingPopup);
+  map.parts.recipeBtn = add("RecipeBtn", "ui/book", "Recipes", RightRow(0), Hue::Gold, &Map::OpenRecipePopup);
+  add("KitchenUpgradesBtn", "ui/upgrade", "Upgrades", RightRow(1), Hue::Purple, &Map::KitchenUpgradesClicked);
+  add("RateBtn", "ui/star", "Rate Us", RightRow(2), Hue::Green, &Map::RateBtnClick).Show(HasStorePage(map.Game()));
+}
+
+void AddSideGame(Object& buttons, Map& map) {
+  if (!map.Game().Templates().Has("MiniGamePanel")) return;
+  map.parts.miniGamePanel = map.Game().Templates().Embed("MiniGamePanel", map.Self(), "MiniGamePanel");
+  Button& diner = AddPictureButton(buttons, "MiniGameBtn", "map/burger-diner", {-88, 100}, {140, 150});
+  diner.Self().Anchor(anchor::kBottomRight);
+  AddLabel(AddImage(diner.Face(), "ui/plate-teal", {0, -72}, {160, 44}).Self(), "Mini Game", {0, 3}, 22);
+  diner.clicked.Connect(map, &Map::OpenMiniGamePanel);
+}
+
+void AddDeveloperButtons(Object& buttons, Map& map) {
+  Object& row = buttons.AddChild("TestTools", {220, 46}).Anchor(anchor::kBottomLeft);
+  AddButton(row, "TestCoinsBtn", "+1000", {}, Hue::Grey, kSmallButtonSize, "ui/coin")
+      .clicked.Connect(map, &Map::AddTestCoins);
+  AddButton(row, "TestGemsBtn", "+20", {176, 0}, Hue::Grey, kSmallButtonSize, "ui/gem")
+      .clicked.Connect(map, &Map::AddTestGems);
+}
+
+void AddPopups(Object& canvas, Map& map, TutorialLevelScreen& hints) {
+  const auto embed = [&](const char* name) -> Object& { return map.Game().Templates().Embed(name, canvas, name); };
+  map.parts.settings = embed("SettingPopup");
+  map.parts.achievPopup = embed("AchievementPopup");
+  map.parts.returnerRewardPopup = embed("ReturnerRewardPopup");
+  map.parts.madelInfoPopup = AddKeysPopup(canvas).Self();
+
+  Object& upgrades = embed("KitchenUpgrades");
+  upgrades.Require<KitchenUpgrade>().showLifeHint = [&hints] { hints.ShowThisTutorial(hint::kLosingALife); };
+  map.parts.upgradeKitchenPopup = upgrades;
+  hints.parts.KitchenUpgradeScreen = upgrades.Require<KitchenUpgradeItems>();
+
+  SelectLevelPopup& levelStart = embed("LevelDescpPopup").Require<SelectLevelPopup>();
+  levelStart.parts.KitchenUpgradePopup = upgrades;
+  hints.parts.mLevelPopup = levelStart;
+  hints.parts.levelList = AddLevelList(canvas, levelStart.Self());
+  map.parts.newLevelPopp = hints.parts.levelList->Self();
+}
+
+void BuildMapScreen(Run& run) {
+  Object& canvas = run.Canvas();
+  Map& map = canvas.Add<Map>();
+  TutorialLevelScreen& hints = AddMapHints(canvas);
+  hints.parts.worldScrollRect = AddTown(canvas, map);
+
+  hints.parts.counters = canvas.AddChild("TopBar").Anchor(anchor::kTopLeft);
+  AddCounters(*hints.parts.counters, hints.parts);
+  Object& buttons = canvas.AddFillingChild("Buttons");
+  hints.parts.buttons = buttons;
+  AddLeftButtons(buttons, map, hints);
+  AddRightButtons(buttons, map);
+  AddSideGame(buttons, map);
+  if (run.Instance<GameTimeManager>()->testing) AddDeveloperButtons(buttons, map);
+  AddPopups(canvas, map, hints);
+}
+
+} // namespace
+
+void RegisterMapScreen(Run& run) {
+  run.Screens().Register(std::string(kMapScreen), {BuildMapScreen, {"map", "chef", "menus", "ui"}});
+}
+
+} // namespace zestova

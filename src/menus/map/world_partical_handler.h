@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+#include <vector>
+
+namespace zestova {
+
+/// Hides the town's particle effects while a popup is open over the map.
+class WorldParticalHandler : public Component {
+public:
+  std::vector<Handle<Object>> particalobj;
+
+  void OnStarted() override { Start(Watch()); }
+
+private:
+  Routine Watch();
+};
+
+/// Whether a popup, or the loading overlay, is shown anywhere below `root`.
+bool IsAnyPopupOpen(const Object& root);
+
+} // namespace zestova

@@ -1,0 +1,53 @@
+#include "menus/widgets/menu_widgets.h"
+
+#include "engine/draw/particles.h"
+#include "engine/motion/animator.h"
+#include "level/effects/interface_effects.h"
+
+#include <fmt/format.h>
+
+namespace zestova {
+
+Button& AddMenuButton(Object& parent, std::string name, std::string_view icon, std::string_view caption, Vec2 corner,
+                      Vec2 at, Hue hue) {
+  Button& button = AddRoundButton(parent, std::move(name), icon, at, hue);
+  button.Self().Anchor(corner);
+  if (!caption.empty()) button.label = AddLabel(button.Face(), caption, {0, -42}, 21, {116, 0});
+  return button;
+}
+
+Image& AddBuildingCard(Object& parent, Vec2 at, Vec2 size) {
+  Object& card = AddImage(parent, "ui/card", at, size).Self();
+  AddRays(card, {0, 4}, std::min(size.x, size.y) - 12);
+  Image& building = AddImage(card, "", {0, 4}, size - 48.f);
+  building.Self().name = "Building";
+  return building;
+}
+
+std::string BuildingSprite(int restaurant, bool open) {
+  return fmt::format("map/building-{}{}", restaurant, open ? "" : "-closed");
+}
+
+void AddBobbing(Object& object, float height, float seconds) {
+  Animator& animator = object.Add<Animator>(Clock::Real);
+  animator.State("Bob").Track(object, Property::OffsetY, {{0, 0}, {seconds / 2, height}, {seconds, 0}}).Loop();
+  animator.PlayWhenShown("Bob");
+}
+
+Object& AddConfetti(Object& parent) {
+  Object& confetti = parent.AddChild("Confetti", {0, 150});
+  confetti.Add<Particles>(ParticleStyle{
+      .sprites = {"ui/confetti-1", "ui/confetti-2", "ui/confetti-3"},
+      .colors = {kGold, Color::Hex(0xff5a5a), Color::Hex(0x5cc428), Color::Hex(0x4fb4ff), Color::Hex(0xb48af0)},
+      .burst = 50,
+      .rate = 22,
+      .life = {2, 3},
+      .speed = {20, 110},
+      .spin = {-200, 200},
+      .area = {1300, 500},
+      .gravity = {0, -110},
+      .clock = Clock::Real});
+  return confetti;
+}
+
+} // namespace zestova
