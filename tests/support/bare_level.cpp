@@ -49,7 +49,7 @@ void BareLevel::Begin() {
   Shared<DataAutoGeneration>().customerDelay = customerDelay;
 
   if (!Game().Screens().Has(kScreen)) Game().Screens().Register(std::string(kScreen), {BuildBareKitchen});
-  Open(kScreen);
+  Open(realKitchen ? resSceneNames.at(restaurant) : kScreen);
 }
 
 int BareLevel::CustomerCount() {

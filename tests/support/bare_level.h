@@ -21,6 +21,8 @@ protected:
   float seconds = 200;
   float customerDelay = 3;
   bool onboarded = true;
+  /// The restaurant's own screen, with working stations.
+  bool realKitchen = false;
 
   void Begin();
   LevelState& State() { return Shared<LevelState>(); }

@@ -1,0 +1,180 @@
+#include "data/audio/audio_controller.h"
+#include "data/game_data.h"
+#include "engine/audio/audio_source.h"
+#include "kitchen/line/cooking_timer.h"
+#include "kitchen/line/dish_holder.h"
+#include "kitchen/service/drink_tap_handler.h"
+#include "kitchen/service/side_order_handler.h"
+#include "kitchen/service/side_order_tap_handler.h"
+#include "level/tutorial_state.h"
+#include "support/kitchen_level.h"
+
+namespace zestova {
+namespace {
+
+using Stations = KitchenLevel;
+using SideState = SideOrderTapHandler::State;
+
+class ItemInFlight : public KitchenLevel, public testing::WithParamInterface<std::pair<int, std::string>> {};
+
+TEST_P(ItemInFlight, IsNeitherServedAgainNorTrashedNorTopped) {
+  const auto& [restaurantId, code] = GetParam();
+  Choose(restaurantId);
+  orders = {code, code};
+  Begin();
+  const Component& item = Make(code);
+  const CustomerController& first = Seated(0);
+  const CustomerController& second = Seated(1);
+
+  DoubleTap(item);
+  DoubleTap(item);
+  for (const auto& topping : Kitchen().toppings) {
+    if (topping) Press(*topping);
+  }
+  if (const auto* plate = item.Self().Get<DishHolder>()) {
+    EXPECT_EQ(plate->productCode, code);
+  }
+  Wait(1);
+
+  EXPECT_FALSE(first.Owes(code));
+  EXPECT_TRUE(second.Owes(code));
+  EXPECT_EQ(Prefs().GetInt("TrashedDishes"), 0);
+  EXPECT_EQ(State().sideOrderInfo[0].CurrentCount, 0);
+  ExpectKitchenIsClear();
+}
+
+const std::pair<int, std::string> kFlights[]{{6, "CD1"}, {1, "M"}, {3, "A"}, {6, "D"}, {6, "S"}, {7, "S"}};
+INSTANTIATE_TEST_SUITE_P(Kitchens, ItemInFlight, testing::ValuesIn(kFlights));
+
+TEST_F(Stations, OnlyTwoQuickTapsThrowADishAwayAndOnlyOnce) {
+  Choose(1);
+  Begin();
+  const Component& plate = Make("M");
+  Press(plate);
+  Wait(0.6);
+  Press(plate);
+  Wait(0.6);
+  EXPECT_EQ(Prefs().GetInt("TrashedDishes"), 0);
+
+  DoubleTap(plate);
+  DoubleTap(plate);
+  Wait(0.6);
+  EXPECT_EQ(Prefs().GetInt("TrashedDishes"), 1);
+  ExpectKitchenIsClear();
+}
+
+TEST_F(Stations, TwoPlatesHandedToOneCustomerInOneFrameBothLeave) {
+  Choose(6);
+  orders = {"CD1,CD3", "D"};
+  Begin();
+  Make("CD1");
+  Make("CD3");
+  const CustomerController& customer = Seated(0);
+  Kitchen().plates[0][0]->OnPress();
+  Kitchen().plates[0][1]->OnPress();
+  EXPECT_TRUE(customer.customerOrder.empty());
+  Wait(0.9);
+  ExpectKitchenIsClear();
+}
+
+TEST_F(Stations, ACookedItemWaitsForItsBaseAndAToppingForItsLevel) {
+  Choose(4);
+  level = 16;
+  Begin();
+  const auto& bowl = Make("AD1").Self().Require<DishHolder>();
+  Press(*Kitchen().toppings[3]);
+  EXPECT_EQ(bowl.productCode, "AD1");
+
+  Choose(2);
+  Begin();
+  Press(*Kitchen().sources[2]);
+  Wait(Shared<GameData>().MainPreprTime + 0.1);
+  Tap("Item3_1");
+  EXPECT_TRUE(Kitchen().plates[0][0]->isEmpty());
+  Press(*Kitchen().sources[0]);
+  Tap("Item3_1");
+  EXPECT_EQ(Kitchen().plates[0][0]->productCode, "M");
+}
+
+TEST_F(Stations, BoostersChosenMidLevelApplyToWhatIsCooking) {
+  for (const int restaurantId : {0, 3}) {
+    Choose(restaurantId);
+    orders = {"S", "S", "S"};
+    Begin();
+    const auto& timer = StartCooking("M").Self().Require<CookingTimer>();
+    Wait(1.1);
+    EXPECT_FALSE(timer.isDishCooked);
+    for (const char* key : {"isFastCookingSelected", "isBurnResistSelected"}) Prefs().SetFlag(key, true);
+    Wait(0.1);
+    EXPECT_TRUE(timer.isDishCooked);
+    Wait(15);
+    EXPECT_FALSE(timer.isDishBurned);
+    for (const char* key : {"isFastCookingSelected", "isBurnResistSelected"}) Prefs().SetFlag(key, false);
+  }
+}
+
+TEST_F(Stations, AnInstantDrinkDoesNotPourForEver) {
+  Choose(0);
+  Begin();
+  Prefs().SetFlag("isFastCookingSelected", true);
+  Wait(3);
+  EXPECT_TRUE(Kitchen().glasses[0]->isDrinkReady);
+  EXPECT_FALSE(AudioSourceOf(Kitchen().glasses[0]->Self()).loop);
+}
+
+TEST_F(Stations, ALateSideRestartsTheBatchOrIsRefusedOrCooksByItself) {
+  struct Case {
+    int restaurant;
+    SideState first, second;
+  };
+  for (const Case& late : {Case{5, SideState::Preparing, SideState::Preparing}, Case{4, SideState::Ready, SideState::Empty},
+                           Case{7, SideState::Ready, SideState::Preparing}}) {
+    SCOPED_TRACE(late.restaurant);
+    Choose(late.restaurant, true);
+    orders = {"S,S,D"};
+    Begin();
+    const auto& slots = Kitchen().sideSlots;
+    Make("S");
+    Seated(0);
+    Press(*slots[0]);
+    Wait(0.4);
+    Press(*Kitchen().sideMachine);
+    Press(*slots[1]);
+    Wait(1);
+    Press(*Kitchen().sideMachine);
+    Wait(Kitchen().sideMachine->cookingTime - 0.5);
+    EXPECT_EQ(slots[0]->state, late.first);
+    EXPECT_EQ(slots[1]->state, late.second);
+  }
+}
+
+TEST_F(Stations, DuringATutorialOnlyTheExpectedTapActs) {
+  Choose(1);
+  orders = {"M,D"};
+  Begin();
+  Seated(0);
+  TutorialState& tutorial = Shared<TutorialState>();
+  tutorial.showThisTutorial.DisconnectAll();
+  tutorial.showThisTutorial.Connect(Game().World(), [&](int step) { tutorial.tutorialID = step; });
+  tutorial.isTutorialActive = true;
+  tutorial.tutorialID = 1;
+  Prefs().Delete("isResTutorialCompleted1");
+
+  Press(*Kitchen().sources[2]);
+  Press(*Kitchen().sideMachine);
+  EXPECT_EQ(tutorial.tutorialID, 1);
+  EXPECT_FALSE(Kitchen().sideMachine->didUserPlaceSideOrder);
+  const Component& item = StartCooking("M");
+  Wait(30);
+  EXPECT_EQ(tutorial.tutorialID, 4);
+  Press(item);
+  Press(*Kitchen().toppings[0]);
+  Press(*Kitchen().glasses[0]);
+  EXPECT_FALSE(Kitchen().glasses[0]->isDrinkMoving);
+  Press(*Kitchen().plates[0][0]);
+  Wait(0.5);
+  EXPECT_TRUE(Prefs().Flag("isResTutorialCompleted1"));
+}
+
+} // namespace
+} // namespace zestova

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "kitchen/open_kitchen.h"
+#include "support/bare_level.h"
+
+namespace zestova {
+
+/// A real kitchen, worked by taps, on a late level where every station is open and no tutorial shows.
+class KitchenLevel : public BareLevel {
+protected:
+  /// Chooses the restaurant; then fill the other members and call Begin.
+  void Choose(int restaurantId, bool fullyUpgraded = false);
+
+  OpenKitchen& Kitchen() { return Shared<OpenKitchen>(); }
+  static int KindOf(std::string_view code);
+  /// Taps the middle of a station, whatever may take that tap.
+  void Press(const Object& station);
+  void Press(const Component& station) { Press(station.Self()); }
+  void DoubleTap(const Component& station);
+
+  /// Puts the next dish of that code on to cook, and returns what to tap once it is done.
+  const Component& StartCooking(std::string_view code);
+  /// Makes a dish, a drink or a side, and returns what to tap to serve it.
+  const Component& Make(std::string_view code);
+  /// Nothing is in play, and every source may be used.
+  void ExpectKitchenIsClear();
+
+private:
+  void AddToppings(std::string_view code);
+};
+
+} // namespace zestova
