@@ -17,6 +17,8 @@ class SideOrderTapHandler;
 
 inline constexpr int kPizzeria = 3;
 inline constexpr int kSteakHouse = 6;
+inline constexpr int kGelatoCorner = 7;
+inline constexpr int kBakery = 8;
 
 /// The stations of the kitchen on screen, bought or not: `Shared<OpenKitchen>()`. The screen's builder fills it, and
 /// stations, tutorials and the test player find each other through it. What a kitchen lacks stays empty.

@@ -38,10 +38,10 @@ CookingTimer::Parts AddSteamAndSmoke(Object& item, Image& food) {
   return {food,
           AddFumes(item, "Steam", {.sprites = {"ui/steam"}, .rate = 3, .life = {0.9f, 1.3f}, .speed = {0.35f, 0.55f},
                                    .direction = {84, 96}, .area = {0.8f, 0.1f}, .startScale = 0.6f, .endScale = 1.1f}),
-          AddFumes(item, "Smoke", {.sprites = {"ui/smoke-puff"}, .colors = {Color::Hex(0x8d8794), Color::Hex(0x625c6b)},
+          AddFumes(item, "Smoke", {.sprites = {"ui/smoke-puff"}, .colors = {Color::Hex(0xd2ccd8), Color::Hex(0x9c95a6)},
                                    .burst = 3, .rate = 6, .life = {1, 1.4f}, .speed = {0.55f, 0.85f},
                                    .direction = {85, 115}, .spin = {-40, 40}, .area = {0.6f, 0.1f},
-                                   .startScale = 0.35f, .endScale = 1})};
+                                   .startScale = 0.4f, .endScale = 1.2f})};
   // clang-format on
 }
 
@@ -101,7 +101,7 @@ void BuildWare(Worktop& worktop, int dishKind, int index) {
   worktop.Stand("LockedWare" + code, at, role + "-locked").Add<LockedStove>(object);
   auto& ware = object.Add<CookingWareHandler>();
   ware.parts.busyLook = worktop.AddBusyLook(object, role + "-busy");
-  ware.parts.green = worktop.AddDial("Green" + dial, timerAt, Dial::Cooking);
+  ware.parts.green = worktop.AddDial("Green" + dial, timerAt, restaurant == kGelatoCorner ? Dial::Preparing : Dial::Cooking);
   ware.parts.red = worktop.AddDial("Red" + dial, timerAt, Dial::Burning);
 
   if (restaurant == kPizzeria) {
@@ -157,7 +157,7 @@ void BuildTrashBin(Worktop& worktop) {
   bin.tag = "trashbin";
   kitchen.trashBin = bin;
 
-  const bool dims = kitchen.restaurant == kPizzeria || kitchen.restaurant == 7 || kitchen.restaurant == 8;
+  const bool dims = kitchen.restaurant == kPizzeria || kitchen.restaurant == kGelatoCorner || kitchen.restaurant == kBakery;
   if (!dims) return;
   auto& controller = bin.Add<TrashBinController>();
   for (const auto& plates : kitchen.plates) {

@@ -29,8 +29,9 @@ Object& AddStream(Worktop& worktop, Object& glass) {
 Object& AddMachineBody(Worktop& worktop, Object& machine) {
   Object& body = worktop.AddPicture(machine, "Body", "side-machine").Self();
   Object& busy = worktop.AddBusyLook(body, "side-machine-busy");
-  busy.Require<Animator>().State("Flicker").Track(
-      body, Property::Rotation, {{0, 0}, {0.07f, 0.8f}, {0.21f, -0.8f}, {0.35f, 0.8f}, {0.49f, -0.8f}, {0.56f, 0}});
+  constexpr float kShake = 0.014f;
+  busy.Require<Animator>().State("Flicker").Track(body, Property::OffsetX,
+      {{0, 0}, {0.07f, kShake}, {0.21f, -kShake}, {0.35f, kShake}, {0.49f, -kShake}, {0.56f, 0}});
   return busy;
 }
 
@@ -79,7 +80,7 @@ void BuildSideOrder(Worktop& worktop) {
   Object& machine = worktop.Stand("SideMachine", layout.sideMachine.at);
   worktop.TakeTaps(machine, "side-machine");
   worktop.kitchen.sideMachine = machine.Add<SideOrderHandler>(SideOrderHandler::Parts{
-      AddMachineBody(worktop, machine), worktop.AddDial("SideOrder", layout.sideMachine.timer, Dial::Cooking)});
+      AddMachineBody(worktop, machine), worktop.AddDial("SideOrder", layout.sideMachine.timer, Dial::Preparing)});
   worktop.stations.sideOrder = machine;
   worktop.stations.sideOrderTapArea = machine.Require<TapArea>();
   for (int index = 0; index < std::ssize(layout.sideSlots); ++index) BuildSideSlot(worktop, machine, index);

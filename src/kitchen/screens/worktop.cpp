@@ -9,13 +9,15 @@
 #include "kitchen/open_kitchen.h"
 #include "level/world_layers.h"
 
+#include <algorithm>
+
 namespace zestova {
 namespace {
 
 constexpr Vec2 kFingertip = Vec2(120, 120) * kWorldUnitsPerArtPixel;
 constexpr float kOvenLightSeconds = 0.5f;
 
-/// Moves the facing edges of two overlapping areas to the middle of the overlap, across whichever way costs less.
+/// Moves the facing edges of two overlapping areas to halfway between their stations, the way that costs less.
 void Separate(TapArea& first, TapArea& second) {
   const Vec2 firstAt = first.Self().GlobalPosition(), secondAt = second.Self().GlobalPosition();
   const Rect a{first.area->min + firstAt, first.area->max + firstAt};
@@ -25,7 +27,7 @@ void Separate(TapArea& first, TapArea& second) {
 
   const Vec2 share = overlap.Size() / (a.Size() + b.Size());
   const int axis = share.x < share.y ? 0 : 1;
-  const float border = overlap.Centre()[axis];
+  const float border = std::clamp((firstAt[axis] + secondAt[axis]) / 2, overlap.min[axis], overlap.max[axis]);
   const bool firstIsLower = a.Centre()[axis] < b.Centre()[axis];
   (firstIsLower ? first.area->max : first.area->min)[axis] = border - firstAt[axis];
   (firstIsLower ? second.area->min : second.area->max)[axis] = border - secondAt[axis];

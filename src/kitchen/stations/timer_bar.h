@@ -26,7 +26,8 @@ private:
   Handle<Object> outline_;
 };
 
-enum class Dial { Cooking, Burning, Pouring };
+/// `Preparing` is for what gets ready without heat.
+enum class Dial { Cooking, Preparing, Burning, Pouring };
 
 TimerBar& AddTimerBar(Object& parent, std::string name, Vec2 at, Dial dial);
 

@@ -13,8 +13,9 @@ struct DialLook {
   float scale;
 };
 
-constexpr std::array<DialLook, 3> kDialLooks{{
+constexpr std::array<DialLook, 4> kDialLooks{{
     {Color::Hex(0x4fc424), "ui/timer-flame", 1},
+    {Color::Hex(0x4fc424), "ui/timer-hands", 1},
     {Color::Hex(0xee2b2b), "ui/timer-warning", 1},
     {Color::Hex(0x2aa6f2), "ui/timer-drop", 0.66f},
 }};
