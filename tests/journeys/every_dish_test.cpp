@@ -1,8 +1,10 @@
 #include "data/game_data.h"
 #include "kitchen/line/cooking_timer.h"
+#include "kitchen/line/cooking_ware_handler.h"
 #include "kitchen/line/dish_holder.h"
 #include "support/kitchen_level.h"
 
+#include <algorithm>
 #include <map>
 
 namespace zestova {
@@ -112,6 +114,44 @@ TEST_P(EveryKitchen, BurnsWhatIsLeftOnEveryBoughtWare) {
   }
   for (const char* key : {"BurnedDishes", "AC_DishsBurn", "C_BurnDishes", "TrashedDishes"}) {
     EXPECT_EQ(Prefs().GetInt(key), bought * std::ssize(PlainDishes())) << key;
+  }
+}
+
+TEST_P(EveryKitchen, MarksTheBurnedWareWhereNothingMayBurn) {
+  orders = Codes(30, "S");
+  targets.burn = 0;
+  Begin();
+  const std::string code = upgraded ? PlainDishes().back() : PlainDishes().front();
+  const Component& item = StartCooking(code);
+  WaitUntilShown("SaveMessage", 30);
+  EXPECT_LT(Length(Require("burnBlack").GlobalPosition() - item.Self().GlobalPosition()), 0.05f);
+}
+
+TEST_P(EveryKitchen, KeepsItsSlotTableTrueUnderRandomTapping) {
+  orders.clear();
+  for (int round = 0; round < 8; ++round) {
+    for (const std::string& code : menu.codes) orders.push_back(code + ",D");
+  }
+  targets.coins = 100000;
+  Begin();
+  Random dice(7);
+  for (int tap = 0; tap < 1500; ++tap) {
+    const Vec2 pixel = windowSize * Vec2(dice.Fraction(), dice.Range(0.55f, 1.f));
+    for (int repeat = dice.Range(1, 3); repeat > 0; --repeat) TapAt(pixel);
+  }
+  Wait(1);
+
+  EXPECT_GT(State().moneyMade, 0);
+  for (const int kind : {kMainDish, kAppetizer}) {
+    const auto& plates = Kitchen().plates[kind];
+    const auto taken = std::ranges::count_if(plates, [](const auto& plate) { return !plate->isEmpty(); });
+    const auto filled = std::ranges::count_if(plates, [](const auto& plate) { return !plate->productCode.empty(); });
+    const auto busy =
+        std::ranges::count_if(Kitchen().wares[kind], [](const auto& ware) { return !ware->isCookingWareEmpty(); });
+    if (Kitchen().sources[kind]) {
+      EXPECT_EQ(State().mainIngredientsInfo[kind].CurrentCount, taken);
+    }
+    EXPECT_EQ(State().mainIngredientsInfo[2 + kind].CurrentCount, restaurant == kPizzeria ? filled : busy);
   }
 }
 

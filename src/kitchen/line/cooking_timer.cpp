@@ -4,6 +4,7 @@
 #include "engine/behaviour.h"
 #include "kitchen/line/cooking_ware_handler.h"
 #include "kitchen/stations/timer_bar.h"
+#include "level/popups/offers/show_burn_msg.h"
 
 namespace zestova {
 
@@ -40,6 +41,7 @@ void CookingTimer::Burn() {
   parts_.smoke->Show();
   ware->parts.red->Hide();
   Prefs().Add(SharedPreferences::BurnedDishes, 1);
+  Instance<ShowBurnMsg>()->ShowMessage(ware->Self());
   Prefs().Add(SharedPreferences::AC_DishsBurn, 1);
   Prefs().Add(SharedPreferences::C_BurnDishes, 1);
 }

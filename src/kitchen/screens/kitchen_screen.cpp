@@ -10,6 +10,7 @@
 #include "kitchen/screens/kitchen_layout.h"
 #include "kitchen/screens/worktop.h"
 #include "level/build_level.h"
+#include "level/popups/offers/show_burn_msg.h"
 #include "level/world_layers.h"
 
 namespace zestova {
@@ -38,6 +39,7 @@ void BuildKitchen(Run& run, int restaurant) {
   BuildSideOrder(worktop);
   worktop.ShareOutTaps();
   BuildLevel(run, std::move(worktop.stations));
+  run.Instance<ShowBurnMsg>()->burnSpotOffset = layout.burnSpotOffset;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/run.h"
 #include "kitchen/open_kitchen.h"
+#include "level/seats.h"
 #include "level/world_layers.h"
 
 #include <algorithm>
@@ -31,6 +32,16 @@ void Separate(TapArea& first, TapArea& second) {
   const bool firstIsLower = a.Centre()[axis] < b.Centre()[axis];
   (firstIsLower ? first.area->max : first.area->min)[axis] = border - firstAt[axis];
   (firstIsLower ? second.area->min : second.area->max)[axis] = border - secondAt[axis];
+}
+
+/// A ware that stands close under a seat leaves the counter to that seat's coin pile.
+void KeepOffCoinPiles(TapArea& station) {
+  constexpr Vec2 kPileSize = Vec2(190, 100) * kWorldUnitsPerArtPixel;
+  const Vec2 at = station.Self().GlobalPosition();
+  for (const Vec2 seat : kSeatPositions) {
+    const Rect pile = Rect::Around(seat - at, kPileSize);
+    if (!pile.Intersection(*station.area).Empty()) station.area->max.y = pile.min.y;
+  }
 }
 
 } // namespace
@@ -90,6 +101,7 @@ void Worktop::TakeTaps(Object& station, std::string_view role) {
 
 void Worktop::ShareOutTaps() {
   for (auto first = tapAreas_.begin(); first != tapAreas_.end(); ++first) {
+    KeepOffCoinPiles(**first);
     for (auto second = first + 1; second != tapAreas_.end(); ++second) Separate(**first, **second);
   }
 }
