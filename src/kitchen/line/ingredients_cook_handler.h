@@ -23,4 +23,13 @@ private:
   void ShowFood(std::string_view state);
 };
 
+using IngredientsCookHandler_0 = IngredientsCookHandler;
+using IngredientsCookHandler_1 = IngredientsCookHandler;
+using IngredientsCookHandler_2 = IngredientsCookHandler;
+using IngredientsCookHandler_4 = IngredientsCookHandler;
+using IngredientsCookHandler_5 = IngredientsCookHandler;
+using IngredientsCookHandler_6 = IngredientsCookHandler;
+using IngredientsCookHandler_7 = IngredientsCookHandler;
+using IngredientsCookHandler_8 = IngredientsCookHandler;
+
 } // namespace zestova

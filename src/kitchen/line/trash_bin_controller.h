@@ -18,4 +18,8 @@ public:
   void OnFrame() override;
 };
 
+using TrashBinController_3 = TrashBinController;
+using TrashBinController_7 = TrashBinController;
+using TrashBinController_8 = TrashBinController;
+
 } // namespace zestova

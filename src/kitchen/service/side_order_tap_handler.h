@@ -38,6 +38,16 @@ private:
   float currentTimer_ = 0;
 };
 
+using SideOrderTapHandler_0 = SideOrderTapHandler;
+using SideOrderTapHandler_1 = SideOrderTapHandler;
+using SideOrderTapHandler_2 = SideOrderTapHandler;
+using SideOrderTapHandler_3 = SideOrderTapHandler;
+using SideOrderTapHandler_4 = SideOrderTapHandler;
+using SideOrderTapHandler_5 = SideOrderTapHandler;
+using SideOrderTapHandler_6 = SideOrderTapHandler;
+using SideOrderTapHandler_7 = SideOrderTapHandler;
+using SideOrderTapHandler_8 = SideOrderTapHandler;
+
 /// The bakery's cream for its side order. A tap tops the first side that waits for it.
 class SideOrderToppingHandler_8 : public Station {
 public:
