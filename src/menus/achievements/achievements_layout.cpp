@@ -59,8 +59,10 @@ void AddTabs(Object& root, Object& body, Object& achievementsPage) {
 }
 
 void BuildAchievementPopup(Object& root) {
-  Popup& popup = AddPopupFrame(
-      root, {.title = "Chef's Goals", .size = kPanelSize, .closeState = "AchievementPopupClose", .closeSeconds = 0.9f});
+  Popup& popup = AddPopupFrame(root, {.title = "Awards & Challenges",
+                                      .size = kPanelSize,
+                                      .closeState = "AchievementPopupClose",
+                                      .closeSeconds = 0.9f});
   Object& body = popup.Body();
   Object& page = body.AddChild("AchievementsPage");
   auto& window = root.Add<AchievementPopup>(popup, AddRowList(page, "AchivScroll", kListAt, kListSize));
