@@ -3,6 +3,7 @@
 #include "data/audio/audio_controller.h"
 #include "data/campaign/selection.h"
 #include "engine/behaviour.h"
+#include "engine/draw/image.h"
 #include "engine/widgets/button.h"
 #include "level/boosters/booster_kinds.h"
 #include "level/boosters/booster_stock.h"
@@ -10,6 +11,16 @@
 
 
 namespace zestova {
+namespace {
+
+/// Darkened, because a see-through button would be lost against the room.
+void ShowBusy(Button& button, bool busy) {
+  button.SetInteractable(!busy);
+  button.Face().alpha = 1;
+  button.picture->color = button.icon->color = busy ? Color::Hex(0xb4b4bc) : kWhite;
+}
+
+} // namespace
 
 void BoosterControllForGamePlay::OnCreated() {
   Game().SetInstance(*this);
@@ -21,9 +32,9 @@ void BoosterControllForGamePlay::OnCreated() {
 }
 
 void BoosterControllForGamePlay::OnFrame() {
-  parts_.sbooster1->SetInteractable(!Prefs().Flag(kBoosters[kCandies].selectedFlag));
-  parts_.sbooster2->SetInteractable(!Prefs().Flag(kBoosters[kCupcake].selectedFlag));
-  parts_.clockBooster->SetInteractable(!parts_.controller->parts.ui.timerClock->IsEnabled());
+  ShowBusy(*parts_.sbooster1, Prefs().Flag(kBoosters[kCandies].selectedFlag));
+  ShowBusy(*parts_.sbooster2, Prefs().Flag(kBoosters[kCupcake].selectedFlag));
+  ShowBusy(*parts_.clockBooster, parts_.controller->parts.ui.timerClock->IsEnabled());
 }
 
 void BoosterControllForGamePlay::SelectBooster(std::string_view b_Name) {

@@ -80,8 +80,9 @@ Routine LevelEnd::Lose() {
 
 Routine LevelEnd::DimTheKitchen() {
   co_await Seconds(1.6f);
-  // The bar keeps its last figures, also while the popups prepare another level.
+  // The bar keeps its last figures while it makes way for the popup.
   parts_.topBar->SetEnabled(false);
+  FadeTo(parts_.topBar->Self(), 0, 0.2f);
   FadeTo(parts_.blackScreen->Show(), 1, 0.2f);
 }
 

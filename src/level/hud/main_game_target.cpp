@@ -20,7 +20,7 @@ struct RowLook {
 };
 
 constexpr std::array<RowLook, MainGameTarget::kRowCount> kRows{{{"Coins", "coins", ""},
-                                                                {"NLC", "nlc", "Lose None"},
+                                                                {"NLC", "nlc", "Keep All"},
                                                                 {"Likes", "likes", ""},
                                                                 {"Trash", "trash", "No Trash"},
                                                                 {"Burn", "burn", "No Burn"},
@@ -49,7 +49,7 @@ MainGameTarget& AddTargetPanel(Object& parent, Vec2 at, float width) {
     Object& row = well.AddChild(look.name);
     AddImage(row, TargetIcon(look.kind), {0, 16}, Vec2(68));
     panel.captions[index] = look.words.empty() ? AddLabel(row, "", {0, -36}, 30, {88, 0})
-                                               : AddNote(row, look.words, {0, -36}, 21, {96, 0});
+                                               : AddNote(row, look.words, {0, -36}, 21, {width / 6 - 6, 0});
   }
   return panel;
 }

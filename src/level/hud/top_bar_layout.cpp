@@ -14,12 +14,18 @@ constexpr float kRow = -40;
 constexpr Vec2 kCustomersAt{116, kRow}, kClockAt{302, kRow}, kTargetAt{32, kRow}, kPauseAt{-52, -48};
 constexpr Vec2 kClosedBoardAt{-152, 2};
 constexpr float kTargetWidth = 496, kScoreWidth = 124;
-constexpr Vec2 kBarAt{74, 2}, kBarSize{312, 30};
+constexpr Vec2 kBarAt{78, 3}, kBarSize{306, 28};
 constexpr float kFirstCondition = 330, kConditionStep = 52;
 
+Counter AddPill(Object& bar, std::string name, std::string_view icon, Vec2 from, Vec2 at, float width) {
+  const Counter pill = AddCounter(bar, std::move(name), icon, at, width);
+  pill.root.Anchor(from);
+  pill.text.style.size = 32;
+  return pill;
+}
+
 void AddTarget(Object& bar, TopBar::Parts& parts) {
-  const Counter target = AddCounter(bar, "Target", "ui/coin", kTargetAt, kTargetWidth);
-  target.root.Anchor(anchor::kTop);
+  const Counter target = AddPill(bar, "Target", "ui/coin", anchor::kTop, kTargetAt, kTargetWidth);
   target.text.Self().Place({-kTargetWidth / 2 + 44 + kScoreWidth / 2, 2}).size.x = kScoreWidth;
   parts.m_TargetIcon = target.icon;
   parts.targetTxt = target.text;
@@ -52,14 +58,8 @@ TopBar& AddTopBar(Object& canvas, LevelInterface& ui) {
   Object& bar = canvas.AddFillingChild("TopBar");
   auto& topBar = bar.Add<TopBar>();
 
-  const Counter customers = AddCounter(bar, "Customers", "ui/customers", kCustomersAt, 144);
-  customers.root.Anchor(anchor::kTopLeft);
-  topBar.parts.customerTxt = customers.text;
-
-  const Counter clock = AddCounter(bar, "Clock", "ui/clock", kClockAt, 160);
-  clock.root.Anchor(anchor::kTopLeft);
-  ui.timeText = clock.text;
-
+  topBar.parts.customerTxt = AddPill(bar, "Customers", "ui/customers", anchor::kTopLeft, kCustomersAt, 144).text;
+  ui.timeText = AddPill(bar, "Clock", "ui/clock", anchor::kTopLeft, kClockAt, 160).text;
   AddTarget(bar, topBar.parts);
   for (int slot = 0; slot < 3; ++slot) {
     Image& icon = AddImage(bar, "", {kFirstCondition + kConditionStep * float(slot), kRow + 2}, Vec2(54));

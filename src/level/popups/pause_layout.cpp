@@ -3,6 +3,7 @@
 #include "engine/kit/popup.h"
 #include "engine/scene/run.h"
 #include "engine/scene/screens.h"
+#include "level/boosters/booster_kinds.h"
 #include "level/boosters/boosters_control.h"
 #include "level/hud/main_game_target.h"
 #include "level/popups/popup_pieces.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr Vec2 kPanelSize{680, 540};
 constexpr float kInnerWidth = 570, kButtonRow = -248;
+/// Further apart than on the level-start popup, to make room for their names.
+constexpr float kBoosterSpread = 1.35f;
 
 } // namespace
 
@@ -27,7 +30,12 @@ PauseManager& AddPause(Object& canvas) {
   AddHeading(body, "Target", {0, 172}, kInnerWidth - 60);
   AddTargetPanel(body, {0, 86}, kInnerWidth);
   AddHeading(body, "Boosters", {0, -12}, kInnerWidth - 60);
-  AddBoosterPanel(body, {0, -102});
+  const BoostersControl& panel = AddBoosterPanel(body, {0, -88});
+  for (int booster = 0; booster < int(panel.boosters.size()); ++booster) {
+    Object& button = panel.boosters[booster].button->Self();
+    button.position.x *= kBoosterSpread;
+    AddNote(button, kBoosters[booster].title, {0, -72}, 21, {176, 0});
+  }
   AddButton(body, "QuitBtn", "Quit", {-152, kButtonRow}, Hue::Red, {200, 80}).clicked.Connect(manager, &PauseManager::QuitPressed);
   AddButton(body, "ResumeBtn", "Resume", {112, kButtonRow}).clicked.Connect(manager, &PauseManager::CrossPressed);
   frame.closeButton->clicked.Connect(manager, &PauseManager::CrossPressed);

@@ -21,7 +21,7 @@ void CentredRow::OnAnimate() {
 }
 
 void AddHeading(Object& parent, std::string_view text, Vec2 at, float width) {
-  constexpr float kTextRoom = 150;
+  constexpr float kTextRoom = 180;
   AddNote(parent, text, at, 27, {kTextRoom, 0});
   for (const float side : {-1.f, 1.f}) {
     Image& rule = AddImage(parent, "ui/white", at + Vec2(side * (width + kTextRoom) / 4, 0), {(width - kTextRoom) / 2, 3});

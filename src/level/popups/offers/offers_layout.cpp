@@ -23,7 +23,7 @@ constexpr Vec2 kCardAt{-196, 44}, kCardSize{244, 244};
 constexpr Vec2 kWellAt{128, 46}, kWellSize{372, 228};
 constexpr Vec2 kTipAt{0, -128};
 constexpr Vec2 kAcceptAt{108, -234}, kAcceptSize{290, 92}, kGiveUpAt{-168, -234};
-constexpr Vec2 kBalanceAt{-190, -40};
+constexpr Vec2 kBalanceAt{-100, -128};
 
 struct OfferLook {
   const char* name;
@@ -119,7 +119,7 @@ Object& AddMoreCustomers(Object& canvas, MainGameController& controller) {
 
 Object& AddSaveMe(Object& canvas, MainGameController& controller, Object& burnBlack) {
   const OfferView view = AddOffer(canvas, controller,
-      {.name = "SaveMessage", .frame = {.title = "Oh No!", .shade = 0.3f}, .acceptName = "ContinueBtn", .card = "ui/card-gold", .gain = "Oh No!"});
+      {.name = "SaveMessage", .frame = {.title = "Oh No!", .shade = 0.38f}, .acceptName = "ContinueBtn", .card = "ui/card-gold", .gain = "Oh No!"});
   view.parts.popup->Body().Add<KeepClearOf>(burnBlack);
   auto& offer = AddBehaviour<SaveMeMessagePopup>(view, &SaveMeMessagePopup::ContinueWithGems, &SaveMeMessagePopup::HideGameFinishMsg);
   offer.message = view.message;

@@ -16,7 +16,7 @@ namespace {
 constexpr ResultLook kLook{.title = "Level Failed", .chef = "chef/sad", .openSeconds = 0.9f};
 
 constexpr Vec2 kHeartAt{-172, 136}, kSummaryAt{104, 104}, kSummarySize{344, 78};
-constexpr Vec2 kCardSize{180, 206};
+constexpr Vec2 kCardSize{180, 206}, kRateAt{-300, 260};
 constexpr float kCardRow = -96, kCardStep = 188;
 
 struct FreeReward {
@@ -69,7 +69,7 @@ Button& AddCard(Object& body, std::string name, std::string_view card, std::stri
                 std::string_view caption, int column) {
   Button& button = AddPictureButton(body, std::move(name), card, {kCardStep * float(column - 1), kCardRow}, kCardSize);
   AddImage(button.Face(), "ui/glow", {0, 26}, Vec2(160));
-  AddImage(button.Face(), picture, {0, 28}, {128, 112});
+  AddImage(button.Face(), picture, {0, 26}, picture.starts_with("store/") ? Vec2(164, 142) : Vec2(108));
   AddLabel(button.Face(), caption, {0, -58}, 25, {kCardSize.x - 30, 0});
   PopIn(button.Self(), 0.3f + 0.12f * float(column));
   return button;
@@ -113,14 +113,14 @@ void BuildGameOverPopup(Object& root) {
   parts.FreeGemsPopup = AddFreeReward(body, kFreeGems, 2, popup, &GameOverPopup::OpenGemsPopup, &GameOverPopup::FreeGemsBtnPressed);
   parts.KitchenUpgradeBtn->clicked.Connect(popup, &GameOverPopup::OnUpgradeBtn);
 
-  Button& replay = AddButton(body, "ReplayBtn", "Replay", {0, kResultButtonRow});
+  Button& replay = AddButton(body, "ReplayBtn", "Replay", {120, kResultButtonRow});
   RevealAtEndOfOpening(replay.Self(), kLook);
   parts.replayTxt = replay.label;
   replay.clicked.Connect(popup, &GameOverPopup::OnReplayBtn);
-  AddRoundButton(body, "ContinueBtn", "ui/glyph-map", {-196, kResultButtonRow}).clicked.Connect(popup, &GameOverPopup::OnContinueBtn);
+  AddButton(body, "ContinueBtn", "Map", {-146, kResultButtonRow}, Hue::Blue, {220, 84}, "ui/glyph-map").clicked.Connect(popup, &GameOverPopup::OnContinueBtn);
   frame.closeButton->clicked.Connect(popup, &GameOverPopup::OnContinueBtn);
   if (HasStorePage(root.Game())) {
-    AddRoundButton(body, "RateBtn", "ui/star", {196, kResultButtonRow}, Hue::Purple).clicked.Connect(control, &GameOverButtonControl::RateBtn);
+    AddRoundButton(body, "RateBtn", "ui/star", kRateAt, Hue::Purple).clicked.Connect(control, &GameOverButtonControl::RateBtn);
   }
 }
 

@@ -1,0 +1,142 @@
+#include "data/campaign/prepare_level.h"
+#include "level/controller/main_game_controller.h"
+#include "level/popups/offers/show_burn_msg.h"
+#include "support/bare_level.h"
+#include "engine/input/input.h"
+
+namespace zestova {
+namespace {
+
+struct ContinueOffers : BareLevel {
+  ContinueOffers() { level = 5; }
+
+  void RunOutOfTime() {
+    Shared<LevelClockBase>().gameTimer = Game().time.SinceScreenLoad() + 1.1f;
+    WaitUntilShown("AddTime-Popup");
+    Wait(0.5);
+  }
+
+  void ServeEveryone() {
+    Begin();
+    Serve(Seated(0), "D");
+    WaitUntilShown("OutOfCustomers");
+  }
+
+  void TapTwiceInOneFrame(std::string_view target) {
+    for (int tap = 0; tap < 2; ++tap) {
+      Game().Input().QueuePress(CentreOf(target));
+      Game().Input().QueueRelease(CentreOf(target));
+    }
+    Frame();
+  }
+};
+
+TEST_F(ContinueOffers, MoreTimeIsFreeOnceThenCostsGemsOnceForEachShowing) {
+  Prefs().SetInt("diamondsCount", 38);
+  Begin();
+  RunOutOfTime();
+  Tap("Free!");
+  WaitUntilGone("AddTime-Popup");
+  Frame();
+  EXPECT_EQ(TextOf("TopBar/Clock"), "31");
+  EXPECT_EQ(Prefs().GetInt("diamondsCount"), 38);
+
+  RunOutOfTime();
+  EXPECT_EQ(TextOf("Price"), "13");
+  TapTwiceInOneFrame("AddTimeBtn");
+  TapOver("AddTimeBtn");
+  WaitUntilGone("AddTime-Popup");
+  EXPECT_EQ(Prefs().GetInt("diamondsCount"), 25);
+  EXPECT_EQ(Prefs().GetInt("AC_buyTime"), 2);
+  EXPECT_EQ(Game().time.scale, 1);
+}
+
+TEST_F(ContinueOffers, ShortOfGemsTheOfferWaitsAndDecliningItLoses) {
+  Prefs().SetInt("diamondsCount", 12);
+  Prefs().SetInt("MoreTimeAmount", 0);
+  Begin();
+  RunOutOfTime();
+  Tap("Get It!");
+  Tap("BuyGemsPopup(copy)/Body/Trim/Close");
+  WaitUntilGone("BuyGemsPopup");
+  EXPECT_EQ(Prefs().GetInt("diamondsCount"), 12);
+  EXPECT_EQ(Game().time.scale, 0);
+  Tap("Give Up");
+  WaitUntilShown("EndGamePopup");
+}
+
+TEST_F(ContinueOffers, MoreCustomersComeOnceAndThenTheLevelEnds) {
+  ServeEveryone();
+  Tap("Free!");
+  WaitUntilGone("OutOfCustomers");
+  EXPECT_EQ(TextOf("TopBar/Customers"), "3");
+  EXPECT_EQ(Prefs().GetInt("MoreCustomersAmount", 1), 0);
+  EXPECT_EQ(Prefs().GetInt("AC_buyCustomer"), 1);
+  for (int number = 0; number < 3; ++number) Seated(number).Leave();
+  WaitUntilShown("EndGamePopup");
+}
+
+TEST_F(ContinueOffers, DecliningMoreCustomersLoses) {
+  ServeEveryone();
+  Wait(1.1);
+  EXPECT_EQ(Game().time.scale, 0);
+  Tap("Give Up");
+  WaitUntilShown("EndGamePopup");
+}
+
+TEST_F(ContinueOffers, ATrashedDishIsForgivenUntilThePlayerGivesUpEvenWithTheTargetMet) {
+  targets.trash = 0;
+  Prefs().SetInt("diamondsCount", 25);
+  Begin();
+  Seated(0);
+  State().totalMoneyMade = targets.coins;
+  for (const char* button : {"Free!", "Play On!", "Give Up"}) {
+    Prefs().SetInt("TrashedDishes", 1);
+    WaitUntilShown("Do Not Trash Food");
+    Wait(0.5);
+    TapTwiceInOneFrame(button);
+    EXPECT_FALSE(Shown("SaveMessage"));
+  }
+  WaitUntilShown("EndGamePopup");
+  EXPECT_EQ(Prefs().GetInt("diamondsCount"), 15);
+  EXPECT_EQ(Prefs().GetInt("r6l5"), 0);
+}
+
+TEST_F(ContinueOffers, TheBurnOverlayMarksTheWareOrElseTheItem) {
+  restaurant = 2;
+  targets.burn = 0;
+  Begin();
+  Instance<ShowBurnMsg>()->burnSpotOffset = {0, 107};
+  for (const auto& [name, spot] : {std::pair("Item4_2", Vec2(5.688f, -1.737f)), {"Tray", {-2, 1}}}) {
+    Prefs().SetInt("SaveMessageAmount3", 1);
+    Prefs().SetInt("BurnedDishes", 1);
+    Instance<ShowBurnMsg>()->ShowMessage(Game().World().AddChild(name, {-2, 1}));
+    EXPECT_LT(Length(Game().World().Require("Targets/burnBlack").GlobalPosition() - spot), 0.01f);
+    Tap("Free!");
+    EXPECT_FALSE(Game().FindNamed("burnBlack"));
+    EXPECT_EQ(Prefs().GetInt("BurnedDishes"), 0);
+  }
+}
+
+TEST_F(ContinueOffers, TheGameStandsStillUntilEveryOpenOfferIsAnswered) {
+  Begin();
+  Instance<MainGameController>()->OfferSaveMe(SaveMeMessage::Trashed);
+  Shared<LevelClockBase>().gameTimer = 1;
+  Tap("AddTimeBtn");
+  WaitUntilGone("AddTime-Popup");
+  EXPECT_EQ(Game().time.scale, 0);
+  Tap("Free!");
+  EXPECT_EQ(Game().time.scale, 1);
+}
+
+TEST_F(ContinueOffers, AnOfferThatOpensAsTheLevelIsWonIsWithdrawn) {
+  targets.trash = 0;
+  Begin();
+  State().totalMoneyMade = targets.coins;
+  Prefs().SetInt("TrashedDishes", 1);
+  WaitUntilShown("GameWinPopup");
+  EXPECT_FALSE(Shown("SaveMessage"));
+}
+
+} // namespace
+} // namespace zestova
