@@ -10,7 +10,7 @@ namespace {
 
 struct LevelEnding : BareLevel {
   LevelEnding() {
-    level = 4;
+    level = 3;
     targets.coins = 10;
     stars = {10, 20, 30};
   }
@@ -37,12 +37,13 @@ TEST_F(LevelEnding, StarsNeverDropAndTheKeyComesOnce) {
     int coins, stars, keys, twoStar, threeStar;
     const char* keyShown;
   };
-  Prefs().SetInt("r6l5", -1);
+  Prefs().SetInt("r6l4", -1);
   int wallet = 0;
-  for (const Play play : {Play{19, 1, 0, 0, 0, "0"}, {20, 2, 1, 1, 0, "1"}, {30, 3, 1, 1, 1, "0"}, {10, 3, 1, 1, 1, "0"}}) {
+  for (const Play play :
+       {Play{19, 1, 0, 0, 0, "0"}, {20, 2, 1, 1, 0, "1"}, {30, 3, 1, 1, 1, "0"}, {10, 3, 1, 1, 1, "0"}}) {
     SCOPED_TRACE(play.coins);
     Finish(play.coins);
-    EXPECT_EQ(Prefs().GetInt("r6l4"), play.stars);
+    EXPECT_EQ(Prefs().GetInt("r6l3"), play.stars);
     EXPECT_EQ(TextOf("StarCount"), std::to_string(play.stars));
     EXPECT_EQ(Shown("big-star-socket/Star3"), play.stars == 3);
     EXPECT_EQ(Prefs().GetInt("Keys"), play.keys);
@@ -53,11 +54,11 @@ TEST_F(LevelEnding, StarsNeverDropAndTheKeyComesOnce) {
     EXPECT_EQ(Prefs().GetInt("C_LevelWinCount"), 1);
   }
   Kill();
-  EXPECT_EQ(Prefs().GetInt("r6l5"), 0);
-  EXPECT_EQ(Prefs().GetInt("HighestUnlockedLevel"), 5);
+  EXPECT_EQ(Prefs().GetInt("r6l4"), 0);
+  EXPECT_EQ(Prefs().GetInt("HighestUnlockedLevel"), 4);
   EXPECT_EQ(Prefs().GetInt("AC_LevelsWon"), 1);
   EXPECT_EQ(Prefs().GetInt("C_LevelPlayCount"), 4);
-  EXPECT_EQ(Prefs().GetInt("MissingMedalLevel"), 4);
+  EXPECT_EQ(Prefs().GetInt("MissingMedalLevel"), 3);
 }
 
 TEST_F(LevelEnding, DoubleCreditPaysTwiceAndIsThenUsedUp) {
@@ -78,7 +79,7 @@ TEST_F(LevelEnding, FromTheBellOnNothingChangesTheResult) {
   State().totalMoneyMade = 30;
   EXPECT_FALSE(Instance<MainGameController>()->OfferSaveMe(SaveMeMessage::Trashed));
   WaitUntilShown("GameWinPopup");
-  EXPECT_EQ(Prefs().GetInt("r6l4"), 1);
+  EXPECT_EQ(Prefs().GetInt("r6l3"), 1);
   ASSERT_EQ(script.EventsNamed("level_finish").size(), 1u);
   EXPECT_EQ(script.EventsNamed("level_finish")[0]["result"], AnalyticsValue("win"));
 }
@@ -196,7 +197,7 @@ TEST_F(LevelEnding, TheWinButtonExistsOnlyWithTheTestSwitch) {
   Tap("debugBtn");
   Tap("win3StarBtn");
   WaitUntilShown("GameWinPopup");
-  EXPECT_EQ(Prefs().GetInt("r6l4"), 3);
+  EXPECT_EQ(Prefs().GetInt("r6l3"), 3);
 }
 
 } // namespace
