@@ -45,11 +45,14 @@ void Game::Open(std::string_view screen) {
   run_.Step(0);
 }
 
-/// Every screen counts on what the boot screen waits for.
 void Game::WarmUp() {
-  const auto isWarm = [this] { return run_.time.frame >= kFewestWarmUpFrames && run_.Shared<PlistDataBinary>().isDataSet; };
+  Launch();
+  const auto isWarm = [this] {
+    return run_.time.frame >= kFewestWarmUpFrames && run_.Shared<PlistDataBinary>().isDataSet;
+  };
   while (!isWarm() && run_.time.frame < kMostWarmUpFrames) {
-    if (run_.Shared<Platform>().http->IsBusy()) std::this_thread::sleep_for(std::chrono::duration<float>(GameTime::kFixedStep));
+    if (run_.Shared<Platform>().http->IsBusy())
+      std::this_thread::sleep_for(std::chrono::duration<float>(GameTime::kFixedStep));
     run_.Step(GameTime::kFixedStep);
   }
 }

@@ -27,9 +27,10 @@ public:
   bool IsLaunched() const { return launched_; }
   /// Goes straight to a screen, past the loading overlay. Throws when there is none of that name.
   void Open(std::string_view screen);
+  /// Launches, and steps until the boot screen has what every screen counts on.
+  void WarmUp();
 
 private:
-  void WarmUp();
   void RequireScreen(std::string_view screen) const;
 
   std::string firstScreen_;

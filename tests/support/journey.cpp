@@ -157,6 +157,16 @@ void Journey::OpenEmptyScreen() {
   Open(kEmptyScreen);
 }
 
+void Journey::Level(int restaurant, int level) {
+  Drive().OpenLevel(restaurant, level);
+}
+
+LevelOutcome Journey::Autoplay(Pace pace) {
+  const std::optional<LevelOutcome> outcome = TestPlayer(Drive(), pace).Play();
+  if (!outcome) GiveUp("The level never ended");
+  return *outcome;
+}
+
 std::string Journey::Screen() {
   return std::string(Drive().ScreenName());
 }
@@ -182,7 +192,8 @@ void Journey::WaitUntilGone(std::string_view target, double limitSeconds) {
 }
 
 void Journey::WaitForScreen(std::string_view screen, double limitSeconds) {
-  if (!Drive().WaitUntil([&] { return Screen() == screen; }, limitSeconds)) GiveUp(fmt::format("'{}' never opened", screen));
+  if (!Drive().WaitUntil([&] { return Screen() == screen; }, limitSeconds))
+    GiveUp(fmt::format("'{}' never opened", screen));
 }
 
 void Journey::Away(double seconds) {

@@ -3,6 +3,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/save/save_store.h"
 #include "engine/scene/run.h"
+#include "player/test_player.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 
@@ -70,6 +71,10 @@ protected:
   void Open(std::string_view screen);
   /// Opens a screen with nothing on it, for trying out a template or a service.
   void OpenEmptyScreen();
+  /// Opens a level, by its index within the restaurant, as the level-start popup would.
+  void Level(int restaurant, int level);
+  /// The test player plays the open level, tutorials included, up to its win or loss popup.
+  LevelOutcome Autoplay(Pace pace = {});
   std::string Screen();
   void Frame();
   void Wait(double seconds);

@@ -1,7 +1,9 @@
 #include "drive/commands.h"
 
+#include "data/game_data.h"
 #include "drive/driver.h"
 #include "drive/look.h"
+#include "player/test_player.h"
 
 #include <charconv>
 #include <cmath>
@@ -87,11 +89,12 @@ void List(Driver& driver, Words& words, Json& reply) {
   Json& objects = reply["objects"] = Json::array();
   for (const Sighting& seen : Look(run)) {
     const Vec2 corner = seen.rect.min, size = seen.rect.Size();
-    objects.push_back({{"path", seen.object->Path()},
-                       {"rect", {std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y)}},
-                       {"text", seen.text},
-                       {"sprite", seen.sprite},
-                       {"tappable", seen.IsTappable()}});
+    objects.push_back(
+        {{"path", seen.object->Path()},
+         {"rect", {std::lround(corner.x), std::lround(corner.y), std::lround(size.x), std::lround(size.y)}},
+         {"text", seen.text},
+         {"sprite", seen.sprite},
+         {"tappable", seen.IsTappable()}});
   }
 }
 
@@ -136,6 +139,23 @@ void Open(Driver& driver, Words& words, Json&) {
   driver.Open(words.Rest());
 }
 
+void Level(Driver& driver, Words& words, Json&) {
+  const int restaurant = words.Number(0, kRestaurantCount - 1);
+  const int level = words.Number(0, std::ranges::max(GameData::LevelsInRestaurants) - 1);
+  words.End();
+  driver.OpenLevel(restaurant, level);
+}
+
+void Autoplay(Driver& driver, Words& words, Json& reply) {
+  words.End();
+  const std::optional<LevelOutcome> outcome = TestPlayer(driver).Play();
+  if (!outcome) throw std::runtime_error("the level did not end");
+  reply["won"] = outcome->won;
+  reply["stars"] = outcome->stars;
+  reply["coins"] = outcome->coins;
+  reply["seconds"] = std::round(outcome->seconds * 10) / 10;
+}
+
 struct Command {
   std::string_view name, arguments, purpose;
   void (*carryOut)(Driver&, Words&, Json& reply);
@@ -152,6 +172,8 @@ constexpr Command kCommands[] = {
     {"set", "KEY JSON", "write a text, an integer or a float to the save", Set},
     {"away", "S", "leave the game for S seconds; less than 0 sets the clock back", Away},
     {"open", "NAME", "open a screen", Open},
+    {"level", "R L", "prepare and open level index L of restaurant R", Level},
+    {"autoplay", "", "let the test player play the open level to its win or loss popup", Autoplay},
 };
 
 void CarryOut(Driver& driver, Words words, Json& reply) {

@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include "data/campaign/prepare_level.h"
+#include "data/campaign/selection.h"
 #include "data/screen_names.h"
 #include "engine/draw/capture.h"
 #include "engine/input/input.h"
@@ -7,6 +9,7 @@
 #include "platform/platform.h"
 
 #include <cmath>
+#include <fmt/core.h>
 #include <fstream>
 #include <thread>
 
@@ -95,6 +98,16 @@ void Driver::Away(double seconds) {
 void Driver::Open(std::string_view screen) {
   game_.Open(screen);
   Frame();
+}
+
+void Driver::OpenLevel(int restaurant, int level) {
+  game_.WarmUp();
+  if (!SelectAndPrepareLevel(CurrentRun(), restaurant, level)) {
+    throw std::runtime_error(fmt::format("restaurant {} has no level {}", restaurant, level));
+  }
+  // A level that is left for another may have been paused.
+  CurrentRun().time.scale = 1;
+  Open(CurrentRun().Shared<Selection>().selectedResScene);
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -5,8 +5,7 @@
 
 namespace zestova {
 
-inline constexpr DateTime kDriverDate =
-    std::chrono::sys_days(std::chrono::year(2027) / 1 / 31) + std::chrono::hours(9);
+inline constexpr DateTime kDriverDate = std::chrono::sys_days(std::chrono::year(2027) / 1 / 31) + std::chrono::hours(9);
 
 /// The whole game with no window and a virtual clock. Input takes the path that a mouse's takes, in window pixels.
 /// The game is launched by the first thing done to it; until then its save can be prepared.
@@ -38,6 +37,8 @@ public:
   /// Application pause, so many seconds on the wall clock, resume.
   void Away(double seconds);
   void Open(std::string_view screen);
+  /// Selects and prepares a level as the level-start popup does, and opens it. Throws when there is no such level.
+  void OpenLevel(int restaurant, int level);
 
   /// Writes the frame as a PNG. Throws when it cannot.
   void Shot(const std::filesystem::path& file);
