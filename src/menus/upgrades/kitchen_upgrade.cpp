@@ -31,7 +31,6 @@ Routine KitchenUpgrade::Leave() {
     showLifeHint();
   }
   Self().Hide();
-  closed.Emit();
 }
 
 } // namespace zestova

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
 namespace zestova {
@@ -24,8 +23,6 @@ public:
 
   /// Set by the map, which holds its hint about lives back while this screen is shown.
   std::function<void()> showLifeHint;
-  /// The player has left and the screen is hidden.
-  Signal<> closed;
 
   void OnContinueButton();
   void OnEnabled() override;
