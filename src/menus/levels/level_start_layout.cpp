@@ -19,7 +19,7 @@ constexpr float kTargetsX = -165, kTargetsWidth = 400, kFiguresX = 206, kFigures
 constexpr float kIconSide = 62, kAmountWidth = 96, kSlotGap = 10;
 constexpr Vec2 kDishesAt{0, 16}, kDishCard{226, 172};
 constexpr float kDishPitch = 244;
-constexpr float kBoostersY = -168, kFootY = -282;
+constexpr float kSecondHeadingY = -94, kBoostersX = -150, kBoostersY = -166, kFootY = -288;
 
 void AddTargets(Object& body, Parts& parts) {
   AddHeading(body, "Target", {kTargetsX, kHeadingY}, kTargetsWidth - 30);
@@ -77,15 +77,15 @@ MedalDishes& AddDishes(Object& body) {
 }
 
 void AddUpgradeButton(Object& body, SelectLevelPopup& popup) {
-  constexpr float kX = -272;
-  popup.parts.UpgradeBtn = AddButton(body, "UpgradeBtn", "Upgrade", {kX, kFootY}, Hue::Blue, {220, 76}, "ui/upgrade");
+  constexpr Vec2 kAt{kFiguresX + 20, kBoostersY};
+  AddHeading(body, "Kitchen", {kAt.x, kSecondHeadingY}, 250);
+  popup.parts.UpgradeBtn = AddButton(body, "UpgradeBtn", "Upgrade", kAt, Hue::Blue, {240, 82}, "ui/upgrade");
   popup.parts.UpgradeBtn->clicked.Connect(popup, &SelectLevelPopup::OnUpgradeBtn);
 
-  Object& nudge = AddImage(body, "ui/card-gold", {kX - 22, kFootY + 88}, {136, 78}).Self();
+  Object& nudge = AddImage(body, "ui/plate-red", kAt + Vec2(30, -54), {204, 42}).Self();
   nudge.name = "TimeToUpgrade";
-  AddNote(nudge, "Time to upgrade!", {0, 4}, 21, {112, 56}).style.color = kCocoa;
-  AddImage(nudge, "ui/arrow", {0, -44}, Vec2(30));
-  AddBobbing(nudge, 6, 1.4f);
+  AddLabel(nudge, "Time to upgrade!", {0, 3}, 21, {176, 0});
+  AddBobbing(nudge, 5, 1.4f);
   popup.parts.TimeToUpgrade = nudge;
 }
 
@@ -102,8 +102,8 @@ void BuildLevelStartPopup(Object& root) {
   AddTargets(body, parts);
   AddFigures(body, parts);
   parts.dishes = AddDishes(body);
-  AddHeading(body, "Boosters", {0, kBoostersY + 74}, 700);
-  parts.boosters = AddBoosterPanel(body, {0, kBoostersY});
+  AddHeading(body, "Boosters", {kBoostersX, kSecondHeadingY}, 400);
+  parts.boosters = AddBoosterPanel(body, {kBoostersX, kBoostersY});
   AddUpgradeButton(body, popup);
   parts.startBtn = AddButton(body, "StartBtn", "Play", {0, kFootY}, Hue::Green, {280, 98});
   parts.startBtn->label->style.size = 52;

@@ -25,7 +25,7 @@ namespace {
 
 using Map = ResSceneControler;
 
-constexpr float kEdge = 62, kTopRow = -46, kFirstRow = -140, kRowPitch = 110;
+constexpr float kEdge = 66, kTopRow = -46, kFirstRow = -140, kRowPitch = 112, kShadeWidth = 210;
 
 Vec2 LeftRow(int row) {
   return {kEdge, kFirstRow - float(row) * kRowPitch};
@@ -33,6 +33,16 @@ Vec2 LeftRow(int row) {
 
 Vec2 RightRow(int row) {
   return LeftRow(row) * Vec2(-1, 1) - Vec2(0, 20);
+}
+
+/// Calms the town down behind the two columns of buttons.
+void AddEdgeShades(Object& buttons) {
+  for (const float side : {-1.f, 1.f}) {
+    Image& shade = AddImage(buttons, "menus/edge-shade", {-side * kShadeWidth / 2, 0}, {kShadeWidth, 1200});
+    shade.fit = Image::Fit::Stretch;
+    shade.Self().Anchor({side, 0}).scale.x = -side;
+    shade.Self().position.z = 1;
+  }
 }
 
 void AddCounters(Object& bar, TutorialLevelScreen::Parts& hinted) {
@@ -57,7 +67,7 @@ void AddLeftButtons(Object& buttons, Map& map, TutorialLevelScreen& hints) {
 
   SpecialOfferScript& offers = AddSpecialOffers(canvas);
   offers.isTutorialActive = [&hints] { return hints.IsBusy(); };
-  AddMenuButton(buttons, "OffersBtn", "store/offer-2", "Offers", anchor::kTopLeft, LeftRow(1), Hue::Purple)
+  AddMenuButton(buttons, "OffersBtn", "store/offer-2", "Offers", anchor::kTopLeft, LeftRow(1), Hue::Red)
       .clicked.Connect(offers, &SpecialOfferScript::OpenSpecilOfferStore);
 
   Button& challenges = AddMenuButton(buttons, "ChalLevelBtn", "ui/calendar", "00", anchor::kTopLeft, LeftRow(2), Hue::Gold);
@@ -98,7 +108,7 @@ void AddSideGame(Object& buttons, Map& map) {
 }
 
 void AddDeveloperButtons(Object& buttons, Map& map) {
-  Object& row = buttons.AddChild("TestTools", {220, 46}).Anchor(anchor::kBottomLeft);
+  Object& row = buttons.AddChild("TestTools", {220, -120}).Anchor(anchor::kTopLeft);
   AddButton(row, "TestCoinsBtn", "+1000", {}, Hue::Grey, kSmallButtonSize, "ui/coin")
       .clicked.Connect(map, &Map::AddTestCoins);
   AddButton(row, "TestGemsBtn", "+20", {176, 0}, Hue::Grey, kSmallButtonSize, "ui/gem")
@@ -129,11 +139,13 @@ void BuildMapScreen(Run& run) {
   Map& map = canvas.Add<Map>();
   TutorialLevelScreen& hints = AddMapHints(canvas);
   hints.parts.worldScrollRect = AddTown(canvas, map);
+  hints.parts.worldScrollRect->Self().position.z = 2;
 
   hints.parts.counters = canvas.AddChild("TopBar").Anchor(anchor::kTopLeft);
   AddCounters(*hints.parts.counters, hints.parts);
   Object& buttons = canvas.AddFillingChild("Buttons");
   hints.parts.buttons = buttons;
+  AddEdgeShades(buttons);
   AddLeftButtons(buttons, map, hints);
   AddRightButtons(buttons, map);
   AddSideGame(buttons, map);

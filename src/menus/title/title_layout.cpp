@@ -17,7 +17,7 @@ namespace {
 
 constexpr Vec2 kLogoAt{0, 182};
 /// Clear of the ad banner.
-constexpr Vec2 kPlayAt{0, -196}, kPlaySize{340, 120};
+constexpr Vec2 kPlayAt{0, -226}, kPlaySize{340, 120};
 constexpr Vec2 kChefAt{190, -6};
 constexpr float kEdge = 64, kButtonPitch = 112;
 

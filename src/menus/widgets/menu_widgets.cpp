@@ -12,7 +12,8 @@ Button& AddMenuButton(Object& parent, std::string name, std::string_view icon, s
                       Vec2 at, Hue hue) {
   Button& button = AddRoundButton(parent, std::move(name), icon, at, hue);
   button.Self().Anchor(corner);
-  if (!caption.empty()) button.label = AddLabel(button.Face(), caption, {0, -42}, 21, {116, 0});
+  if (caption.empty()) return button;
+  button.label = AddLabel(AddImage(button.Face(), "ui/bar-back", {0, -44}, {112, 32}).Self(), caption, {0, 1}, 19, {98, 0});
   return button;
 }
 
