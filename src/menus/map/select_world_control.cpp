@@ -4,7 +4,6 @@
 #include "data/campaign/selection.h"
 #include "engine/behaviour.h"
 #include "engine/motion/animator.h"
-#include "menus/hints/map_hints.h"
 #include "menus/hints/tutorial_level_screen.h"
 #include "menus/map/res_scene_controler.h"
 #include "menus/widgets/menu_widgets.h"
@@ -51,13 +50,14 @@ void SelectWorldControl::OnClick() {
 
 void SelectWorldControl::Enter() {
   PlayClick(*this);
-  if (IsMapHintActive(Game()) && !Instance<TutorialLevelScreen>()->AcceptRestaurantTap()) return;
+  TutorialLevelScreen& hints = *Instance<TutorialLevelScreen>();
+  if (hints.IsBusy() && !hints.AcceptRestaurantTap()) return;
   Instance<ResSceneControler>()->SelectRestaurant(restaurantNumber_);
 }
 
 void SelectWorldControl::OpenInfoPopup() {
   PlayClick(*this);
-  if (IsMapHintActive(Game())) return;
+  if (Instance<TutorialLevelScreen>()->IsBusy()) return;
   Shared<Selection>().ChooseRestaurant(restaurantNumber_);
   Instance<ResSceneControler>()->ShowInfoPopup();
 }
