@@ -48,7 +48,7 @@ void RegisterKitchenScreens(Run& run) {
   for (int restaurant = 0; restaurant < kRestaurantCount; ++restaurant) {
     run.Screens().Register(std::string(resSceneNames[restaurant]),
                            {.build = [restaurant](Run& opened) { BuildKitchen(opened, restaurant); },
-                            .atlases = {fmt::format("Restaurant-{}", restaurant), "customers", "ui"}});
+                            .atlases = {fmt::format("Restaurant-{}", restaurant), "customers", "ui", "hud", "chef"}});
   }
 }
 

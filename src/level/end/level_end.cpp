@@ -42,7 +42,9 @@ Routine LevelEnd::ProcessGameFinish() {
     co_await Lose();
   }
   PlayInPlaceOfMusic(won_ ? Sound::GameWin : Sound::GameLose);
-  Game().Spawn(won_ ? "GameWinPopup" : "EndGamePopup");
+  const Object& popup = Game().Spawn(won_ ? "GameWinPopup" : "EndGamePopup");
+  // The confetti falls over this popup, and behind any that opens later.
+  parts_.AnimSnow->Self().position.z = popup.position.z - 2;
 
   Prefs().Add(keys::AC_ErndCoins, Shared<LevelState>().moneyMade);
   Prefs().Add(keys::AC_ErndTip, Shared<LevelState>().tipEarned);

@@ -1,10 +1,9 @@
-#include "level/end/level_end.h"
 #include "engine/draw/particles.h"
 #include "engine/kit/kit.h"
 #include "engine/scene/run.h"
 #include "level/controller/main_game_controller.h"
+#include "level/end/level_end.h"
 #include "level/hud/top_bar.h"
-
 
 namespace zestova {
 
@@ -12,7 +11,7 @@ namespace {
 
 Particles& AddConfetti(Object& canvas) {
   Object& sky = canvas.AddChild("AnimSnow", {0, 20}).Anchor(anchor::kTop).Hide();
-  sky.layer = layer::kPopup + 1;
+  sky.layer = layer::kPopup;
   return sky.Add<Particles>(ParticleStyle{
       .sprites = {"ui/confetti-1", "ui/confetti-2", "ui/confetti-3"},
       .colors = {Color::Hex(0xff5a4a), kGold, Color::Hex(0x7fdc3a), Color::Hex(0x4cc4ff), Color::Hex(0xc580ff), kWhite},
@@ -40,7 +39,8 @@ LevelEnd& AddLevelEnd(Object& canvas, MainGameController& controller, TopBar& to
   Object& shield = AddCover(canvas, "EndShield", kClear);
   Object& blackScreen = AddCover(canvas, "blackScreen", Color::Hex(0x1d0f18, 0.35f));
   blackScreen.alpha = 0;
-  auto& end = controller.Self().Add<LevelEnd>(LevelEnd::Parts{controller, topBar, shield, blackScreen, AddConfetti(canvas)});
+  auto& end =
+      controller.Self().Add<LevelEnd>(LevelEnd::Parts{controller, topBar, shield, blackScreen, AddConfetti(canvas)});
   controller.finished.Connect(end, &LevelEnd::Begin);
   return end;
 }
