@@ -34,9 +34,9 @@ const std::vector<Menu> kMenus{
     {8, kThreeToppings, {{"AC_desertMain", 1}, {"AC_desertAptizer", 1}}, 5},
 };
 
-class EveryKitchen : public KitchenLevel, public testing::WithParamInterface<std::tuple<int, bool>> {
+class EveryDish : public KitchenLevel, public testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
-  EveryKitchen() { Choose(menu.restaurant, upgraded); }
+  EveryDish() { Choose(menu.restaurant, upgraded); }
 
   Codes PlainDishes() const { return restaurant == kSteakHouse ? Codes{"C"} : Codes{"M", "A"}; }
 
@@ -51,7 +51,7 @@ protected:
   const bool upgraded = std::get<1>(GetParam());
 };
 
-TEST_P(EveryKitchen, MakesAndServesItsWholeMenu) {
+TEST_P(EveryDish, MakesAndServesItsWholeMenu) {
   orders = menu.codes;
   orders.push_back("D");
   customerDelay = 10;
@@ -76,7 +76,7 @@ TEST_P(EveryKitchen, MakesAndServesItsWholeMenu) {
   }
 }
 
-TEST_P(EveryKitchen, FillsEveryBoughtPlaceAndThrowsDishesAway) {
+TEST_P(EveryDish, FillsEveryBoughtPlaceAndThrowsDishesAway) {
   orders = Codes(30, "S");
   Begin();
   const int bought = (upgraded ? 3 : 1) + (restaurant == kSteakHouse);
@@ -93,7 +93,7 @@ TEST_P(EveryKitchen, FillsEveryBoughtPlaceAndThrowsDishesAway) {
   EXPECT_EQ(Prefs().GetInt("AC_trashDishes"), Prefs().GetInt("TrashedDishes"));
 }
 
-TEST_P(EveryKitchen, BurnsWhatIsLeftOnEveryBoughtWare) {
+TEST_P(EveryDish, BurnsWhatIsLeftOnEveryBoughtWare) {
   orders = Codes(30, "S");
   Begin();
   const int bought = (upgraded ? 3 : 1) + (restaurant == kSteakHouse);
@@ -117,7 +117,7 @@ TEST_P(EveryKitchen, BurnsWhatIsLeftOnEveryBoughtWare) {
   }
 }
 
-TEST_P(EveryKitchen, MarksTheBurnedWareWhereNothingMayBurn) {
+TEST_P(EveryDish, MarksTheBurnedWareWhereNothingMayBurn) {
   orders = Codes(30, "S");
   targets.burn = 0;
   Begin();
@@ -127,7 +127,7 @@ TEST_P(EveryKitchen, MarksTheBurnedWareWhereNothingMayBurn) {
   EXPECT_LT(Length(Require("burnBlack").GlobalPosition() - item.Self().GlobalPosition()), 0.05f);
 }
 
-TEST_P(EveryKitchen, KeepsItsSlotTableTrueUnderRandomTapping) {
+TEST_P(EveryDish, KeepsItsSlotTableTrueUnderRandomTapping) {
   orders.clear();
   for (int round = 0; round < 8; ++round) {
     for (const std::string& code : menu.codes) orders.push_back(code + ",D");
@@ -155,9 +155,10 @@ TEST_P(EveryKitchen, KeepsItsSlotTableTrueUnderRandomTapping) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Restaurants, EveryKitchen, testing::Combine(testing::Range(0, 9), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Restaurants, EveryDish, testing::Combine(testing::Range(0, 9), testing::Bool()),
                          [](const auto& run) {
-                           return std::to_string(std::get<0>(run.param)) + (std::get<1>(run.param) ? "Upgraded" : "New");
+                           return std::to_string(std::get<0>(run.param)) +
+                                  (std::get<1>(run.param) ? "Upgraded" : "New");
                          });
 
 } // namespace
