@@ -1,7 +1,25 @@
 #include "sidegame/install.h"
 
+#include "data/screen_names.h"
+#include "engine/scene/run.h"
+#include "engine/scene/screens.h"
+#include "menus/map/side_game_entry.h"
+#include "sidegame/entry/loading_scripts.h"
+#include "sidegame/entry/mini_game_level_selection.h"
+#include "sidegame/play/level_generator.h"
+#include "sidegame/state/global_variables.h"
+
 namespace zestova {
 
-void InstallSideGame(Run&) {}
+void InstallSideGame(Run& run) {
+  using namespace sidegame;
+  const auto addScreen = [&run](std::string_view name, void (*build)(Run&)) {
+    run.Screens().Register(std::string(name), {build, {"diner", "diner-guests"}, Orientation::Portrait});
+  };
+  addScreen(kSideGameLoaderScreen, BuildLoaderScreen);
+  addScreen(kSideGameScreen, BuildGameScreen);
+  run.Templates().Register("MiniGamePanel", BuildLadderPanel);
+  run.Shared<SideGameEntry>().levelChosen.Connect(run.RunLong(), [&run](int level) { Globals(run).SelectLadderLevel(level); });
+}
 
 } // namespace zestova

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace zestova {
+class Animator;
+} // namespace zestova
+
+namespace zestova::sidegame {
+
+/// Covers every change between the side game's screens. It lifts as its screen starts.
+class Curtain : public Component {
+public:
+  explicit Curtain(Animator& animator);
+
+  /// Comes down, and then opens what `SceneToLoad` asks for.
+  void Drop();
+  void LoadLevel(int level);
+  void LoadNextLevel();
+
+  void LoadAdequateScene();
+  void TurnOfLoading();
+
+private:
+  Handle<Animator> animator_;
+};
+
+/// The diner under its sign, which is also the look of the loader and the splash.
+void AddCurtainPicture(Object& parent);
+/// Reached by `Instance<Curtain>()`.
+Curtain& AddCurtain(Object& canvas, std::string name);
+
+} // namespace zestova::sidegame

@@ -1,0 +1,90 @@
+#include "sidegame/popups/game_popups.h"
+
+#include "engine/behaviour.h"
+#include "sidegame/clocks/level_timer.h"
+#include "sidegame/play/level_generator.h"
+#include "sidegame/popups/menu_manager.h"
+#include "sidegame/state/global_variables.h"
+
+namespace zestova::sidegame {
+namespace {
+
+constexpr float kGoalAfterUnlock = 0.75f;
+constexpr float kShortBlock = 1.5f, kLongBlock = 2;
+
+} // namespace
+
+Routine GamePopups::StartingPopUp() {
+  Log("PROVERA StartingPopUp {}", Self().name);
+  co_await Seconds(1);
+  MenuManager& menus = *Instance<MenuManager>();
+  switch (Globals(Game()).GameplayMode) {
+  case Mode::Levels:
+    Log("PROVERA GameplayMode==1");
+    if (levelUnlocksItem_) {
+      menus.ShowPopUpMenu("PopUpUnlocked");
+    } else {
+      Log("PROVERA pozivanje popup goal-a");
+      menus.ShowPopUpMenu("PopUpGoal");
+      Log("POZOVI START ZA POZIVANJE NATIVE_A");
+    }
+    break;
+  case Mode::Championship:
+    menus.ShowPopUpMessage("Chef Championship", "Make a unique burger and compete with other chefs!");
+    menus.ChangePopUpType(back_key::kCloseMessage);
+    break;
+  case Mode::TimeAttack: menus.ShowPopUpMessage("Time Attack", "Follow the recipes, be fast and win great bonuses!");
+  }
+}
+
+void GamePopups::CloseUnlockedPopUpAndStartGoalPopUp() {
+  Instance<MenuManager>()->ClosePopUpMenu("PopUpUnlocked");
+  After(kGoalAfterUnlock, [this] { Instance<MenuManager>()->ShowPopUpMenu("PopUpGoal"); });
+}
+
+void GamePopups::Begin(std::string_view popup) {
+  Instance<MenuManager>()->ClosePopUpMenu(popup);
+  Instance<MenuManager>()->ChangePopUpType(back_key::kNothing);
+  Instance<LevelGenerator>()->StartGameChange();
+  Instance<LevelGenerator>()->StartGame();
+}
+
+void GamePopups::Pause() {
+  Instance<MenuManager>()->ShowPopUpMenu("PopUpPause");
+  Instance<MenuManager>()->ChangePopUpType(back_key::kResume);
+  Instance<LevelTimer>()->PauseGame();
+}
+
+void GamePopups::Resume(std::string_view popup) {
+  Instance<MenuManager>()->ClosePopUpMenu(popup);
+  Instance<MenuManager>()->ChangePopUpType(back_key::kPause);
+  Instance<LevelTimer>()->SetGameActive();
+}
+
+void GamePopups::OnBackKey() {
+  MenuManager& menus = *Instance<MenuManager>();
+  const bool championship = Globals(Game()).GameplayMode == Mode::Championship;
+  float blocked = kLongBlock;
+  switch (menus.popupType) {
+  case back_key::kPause:
+    if (!championship) blocked = kShortBlock;
+    Pause();
+    break;
+  case back_key::kResume:
+    blocked = kShortBlock;
+    Resume("PopUpPause");
+    break;
+  case back_key::kShop:
+    blocked = kShortBlock;
+    menus.ShowPopUpMenu("ShopHolder");
+    menus.ChangePopUpType(back_key::kPause);
+    Instance<LevelTimer>()->PauseGame();
+    break;
+  case back_key::kHome: Instance<LevelGenerator>()->StartLoadingSceneFromGameplay("home"); break;
+  case back_key::kCloseMessage: Begin("PopUpMessage"); break;
+  default: return;
+  }
+  menus.Start(menus.ChangeEscapeBool(blocked));
+}
+
+} // namespace zestova::sidegame

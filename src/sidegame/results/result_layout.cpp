@@ -1,0 +1,91 @@
+#include "engine/draw/particles.h"
+#include "services/look/notice.h"
+#include "sidegame/play/level_generator.h"
+#include "sidegame/popups/diner_look.h"
+#include "sidegame/popups/game_popups.h"
+#include "sidegame/results/result_popup.h"
+#include "sidegame/state/global_variables.h"
+
+namespace zestova::sidegame {
+namespace {
+
+constexpr float kHeight = 900, kPictureY = 250, kButtonsY = -300;
+constexpr std::array<Vec2, 3> kStarsAt{{{-170, kPictureY - 24}, {0, kPictureY + 14}, {170, kPictureY - 24}}};
+
+Text& AddScoreRow(Object& body, float y, std::string_view icon, std::string_view caption, std::string name) {
+  Object& row = AddImage(body, "ui/well", {0, y}, {560, 80}).Self();
+  AddImage(row, icon, {-226, 2}, Vec2(70));
+  AddNote(row, caption, {-60, 0}, 34, {220, 0}).style.align = Align::Left;
+  Text& value = Named(AddLabel(row, "0", {150, 0}, 40, {210, 0}), std::move(name));
+  value.style.align = Align::Right;
+  return value;
+}
+
+ResultPopup::Parts AddScores(Object& body, const std::string& outcome) {
+  return {AddScoreRow(body, 70, "diner/burger", "Orders", "IngredientsScore" + outcome + "Text"),
+          AddScoreRow(body, -20, "diner/tip", "Tips", "TipsScore" + outcome + "Text"),
+          AddScoreRow(body, -110, "ui/trophy", "Goal", "GoalFinal" + outcome + "Text"),
+          Named(AddNote(body, "", {0, -190}, 28), "LadderNote")};
+}
+
+Object& AddStar(Object& body, int index) {
+  const Vec2 size(index == 1 ? 180 : 146);
+  AddImage(body, "ui/star-empty", kStarsAt[index], size);
+  Object& star = Named(AddImage(body, "ui/star", kStarsAt[index], size), fmt::format("Star{}Holder", index + 1)).Self();
+  const float start = 0.35f + 0.25f * float(index);
+  Animator& animator = star.Add<Animator>();
+  animator.State("Arriving").Track(star, Property::Scale, {{start, 0}, {start + 0.3f, 1, Ease::OutBack}});
+  animator.PlayWhenShown("Arriving");
+  return star;
+}
+
+void AddWinMenu(Run& run) {
+  Popup& popup = AddMenu(run, "WinMenu", "Well done!", kHeight);
+  Object& body = popup.Body();
+  AddImage(body, "ui/halo", {0, kPictureY}, Vec2(420));
+  ResultPopup::Parts parts = AddScores(body, "Win");
+  for (int star = 0; star < kMostStars; ++star) parts.stars[star] = AddStar(body, star);
+  popup.Self().Add<ResultPopup>(parts);
+  body.AddChild("SparklesMain", {0, kPictureY})
+      .Add<Particles>(ParticleStyle{.sprites = {"ui/twinkle"}, .rate = 9, .area = {540, 220}});
+
+  if (Globals(run).currentLevel == kLevelsInWorld) {
+    AddMapButton(body, {-110, kButtonsY});
+    AddExitButton(body, Exit::Restart, {110, kButtonsY});
+  } else {
+    AddMapButton(body, {-190, kButtonsY});
+    AddExitButton(body, Exit::Restart, {0, kButtonsY});
+    AddExitButton(body, Exit::Next, {190, kButtonsY});
+  }
+}
+
+void AddLoseMenu(Run& run) {
+  Popup& popup = AddMenu(run, "LoseMenu", "Time's up!", kHeight);
+  Object& body = popup.Body();
+  AddImage(body, "ui/card", {0, kPictureY - 6}, {570, 240});
+  AddImage(body, "chef/sad", {-150, kPictureY + 2}, {230, 224});
+  AddLabel(body, "Not quite enough this time!", {110, kPictureY}, 38, {290, 190});
+  popup.Self().Add<ResultPopup>(AddScores(body, "Lose"));
+  AddMapButton(body, {-110, kButtonsY});
+  AddExitButton(body, Exit::Restart, {110, kButtonsY});
+}
+
+void AddTimeAttackEnd(Run& run) {
+  Object& body = AddMenu(run, "TimeAttackEndMenu", "Time Attack", 760).Body();
+  AddImage(AddShowcase(body, "Showcase", "ui/card", {0, 150}, {400, 280}), "diner/burger", {}, Vec2(220));
+  AddImage(body, "ui/well", {0, -66}, {560, 110});
+  AddNote(body, "Your score", {-110, -66}, 38);
+  Named(AddLabel(body, "0", {150, -66}, 60), "TimeAttackFinalText");
+  AddExitButton(body, Exit::Home, {-110, -220});
+  AddExitButton(body, Exit::Restart, {110, -220});
+}
+
+} // namespace
+
+void AddResultPopups(Run& run) {
+  AddWinMenu(run);
+  AddLoseMenu(run);
+  AddTimeAttackEnd(run);
+}
+
+} // namespace zestova::sidegame
