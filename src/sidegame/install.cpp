@@ -4,6 +4,7 @@
 #include "engine/scene/run.h"
 #include "engine/scene/screens.h"
 #include "menus/map/side_game_entry.h"
+#include "services/ads/ads_handler.h"
 #include "sidegame/entry/loading_scripts.h"
 #include "sidegame/entry/mini_game_level_selection.h"
 #include "sidegame/play/level_generator.h"
@@ -14,12 +15,18 @@ namespace zestova {
 void InstallSideGame(Run& run) {
   using namespace sidegame;
   const auto addScreen = [&run](std::string_view name, void (*build)(Run&)) {
-    run.Screens().Register(std::string(name), {build, {"diner", "diner-guests"}, Orientation::Portrait});
+    const auto buildWithoutBanner = [build](Run& game) {
+      // The loading overlay leaves the banner up, where it would cover the last row of tubs.
+      game.Instance<AdsHandler>()->ToggleBannerVisibility(false);
+      build(game);
+    };
+    run.Screens().Register(std::string(name), {buildWithoutBanner, {"diner", "diner-guests"}, Orientation::Portrait});
   };
   addScreen(kSideGameLoaderScreen, BuildLoaderScreen);
   addScreen(kSideGameScreen, BuildGameScreen);
   run.Templates().Register("MiniGamePanel", BuildLadderPanel);
-  run.Shared<SideGameEntry>().levelChosen.Connect(run.RunLong(), [&run](int level) { Globals(run).SelectLadderLevel(level); });
+  run.Shared<SideGameEntry>().levelChosen.Connect(run.RunLong(),
+                                                  [&run](int level) { Globals(run).SelectLadderLevel(level); });
 }
 
 } // namespace zestova

@@ -31,16 +31,25 @@ char32_t TakeCode(std::string_view& text) {
   return code;
 }
 
+/// "#rrggbb", "#rrggbbaa" or "green".
+std::optional<Color> ReadColor(std::string_view value) {
+  if (value == "green") return Color::Hex(0x7ee03c);
+  if (!value.starts_with('#') || (value.size() != 7 && value.size() != 9)) return std::nullopt;
+  std::uint32_t number = 0;
+  std::from_chars(value.data() + 1, value.data() + value.size(), number, 16);
+  return value.size() == 7 ? Color::Hex(number) : Color::Hex(number >> 8, float(number & 255) / 255);
+}
+
 void ReadMarkup(std::string_view text, std::vector<Letter>& letters) {
-  constexpr std::string_view kOpening = "<color=#", kClosing = "</color>";
+  constexpr std::string_view kOpening = "<color=", kClosing = "</color>";
   std::optional<Color> color;
   letters.clear();
   while (!text.empty()) {
-    if (text.starts_with(kOpening) && text.find('>') == kOpening.size() + 6) {
-      std::uint32_t rgb = 0;
-      std::from_chars(&text[kOpening.size()], &text[kOpening.size() + 6], rgb, 16);
-      color = Color::Hex(rgb);
-      text.remove_prefix(kOpening.size() + 7);
+    const std::size_t tagEnd = text.starts_with(kOpening) ? text.find('>') : text.npos;
+    const auto opened = tagEnd == text.npos ? std::nullopt : ReadColor(text.substr(0, tagEnd).substr(kOpening.size()));
+    if (opened) {
+      color = opened;
+      text.remove_prefix(tagEnd + 1);
     } else if (text.starts_with(kClosing)) {
       color.reset();
       text.remove_prefix(kClosing.size());

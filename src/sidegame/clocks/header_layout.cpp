@@ -11,7 +11,7 @@ namespace {
 constexpr float kFirstRow = -48, kSecondRow = -118;
 constexpr Vec2 kPurseAt{-238, kFirstRow}, kGoalAt{0, kFirstRow}, kPauseAt{318, -54};
 constexpr Vec2 kClockBarAt{-124, kSecondRow}, kClockBarSize{400, 44};
-constexpr Vec2 kFreezeAt{176, -140}, kAddTimeAt{296, -160};
+constexpr Vec2 kFreezeAt{190, -146}, kAddTimeAt{308, -146};
 
 Animator& AddClock(Object& bar) {
   Object& holder = bar.AddChild("ClockHolder", {-kClockBarSize.x / 2 - 4, 2});
@@ -38,6 +38,7 @@ Button& AddClockPowerUp(Object& parent, const std::string& name, std::string_vie
   if (unlocked) parent.Game().Prefs().SetInt(unlockedKey, 1);
   Button& button = AddRoundButton(parent, name + "Image", icon, at, unlocked ? Hue::Purple : Hue::Grey);
   button.SetInteractable(unlocked);
+  button.Face().alpha = 1;
   Object& tag = AddImage(button.Self(), "ui/pill", {0, -44}, {98, 36}).Self();
   AddImage(tag, "ui/coin", {-34, 1}, Vec2(34)).Self().Show(unlocked);
   Named(AddImage(tag, "ui/lock", {-34, 3}, Vec2(36)), "Locked" + name).Self().Show(!unlocked);
@@ -67,8 +68,10 @@ LevelTimer& AddLevelTimer(Object& header, Object& screen, Animator& coinHolder) 
 
   Object& buttons = header.AddChild("PowerUps");
   if (Globals(header.Game()).GameplayMode == Mode::Championship) return screen.Add<LevelTimer>(parts);
-  parts.StopTimeImage = AddClockPowerUp(buttons, "StopTime", "diner/freeze", kFreezeAt, kFreezeLevel, "PowerUpFreezeTime");
-  parts.AddTimeImage = AddClockPowerUp(buttons, "AddTime", "ui/booster-time", kAddTimeAt, kAddTimeLevel, "PowerUpAddTime");
+  parts.StopTimeImage =
+      AddClockPowerUp(buttons, "StopTime", "diner/freeze", kFreezeAt, kFreezeLevel, "PowerUpFreezeTime");
+  parts.AddTimeImage =
+      AddClockPowerUp(buttons, "AddTime", "ui/booster-time", kAddTimeAt, kAddTimeLevel, "PowerUpAddTime");
   LevelTimer& timer = bar.Add<LevelTimer>(parts);
   parts.StopTimeImage->clicked.Connect(timer, &LevelTimer::TimeFreeze);
   parts.AddTimeImage->clicked.Connect(timer, &LevelTimer::AddTime);
@@ -89,7 +92,8 @@ Header AddHeader(Object& parent) {
       .Track(goal.root, Property::Scale, {{0, 1}, {0.15f, 1.3f}, {0.35f, 1}, {0.5f, 1.2f}, {0.7f, 1}});
 
   return {purse.text, Named(goal.text, "MainGoalText"), goalAnimator,
-          AddRoundButton(top, "ButtonPause", "ui/glyph-pause", kPauseAt), AddLevelTimer(header, parent, *purse.animator)};
+          AddRoundButton(top, "ButtonPause", "ui/glyph-pause", kPauseAt),
+          AddLevelTimer(header, parent, *purse.animator)};
 }
 
 } // namespace zestova::sidegame

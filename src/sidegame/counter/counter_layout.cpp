@@ -31,7 +31,7 @@ void AddOrderBoard(Object& parent, DinerCounter& counter) {
 
   Object& result = board.AddChild("CorrectHolder", {0, 20});
   result.alpha = 0;
-  AddImage(result, "ui/halo", {}, Vec2(330));
+  AddImage(result, "ui/glow", {}, Vec2(330));
   counter.resultMark = AddImage(result, "ui/tick", {}, Vec2(150));
   counter.CorrectHolder = result.Add<Animator>();
   counter.CorrectHolder->State("CorrectArrival")
@@ -79,9 +79,9 @@ FoodButton AddTub(Object& holder, int ingredient, bool unlocked) {
   button.area = Rect::Around({}, kTubStep);
   if (unlocked) {
     const bool isBun = ingredient < kFirstFilling;
-    if (!isBun) AddImage(button.Face(), IngredientSprite(ingredient), {0, -1}).Self().scale = Vec2(0.62f);
+    if (!isBun) AddImage(button.Face(), IngredientSprite(ingredient), {0, -1}).Self().scale = Vec2(0.66f);
     const float y = ingredient == kTopBun ? -4 : isBun ? 4 : 14;
-    AddImage(button.Face(), IngredientSprite(ingredient), {0, y}).Self().scale = Vec2(0.62f);
+    AddImage(button.Face(), IngredientSprite(ingredient), {0, y}).Self().scale = Vec2(0.66f);
   } else {
     AddImage(button.Face(), "diner/tub-lid");
     button.SetEnabled(false);

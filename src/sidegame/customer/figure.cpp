@@ -96,8 +96,8 @@ void AnimateFigure(const Figure& figure) {
             .walk = {{0.7f, 0}, {1.1f, kAway, Ease::In}, {1.36f, kAway}},
             .hop = Swing(0, 18, 0.35f, 3),
             .tilt = Swing(-5, 5, 0.5f, 2),
-            .shoulders = {{0, kRestingShoulder}, {0.15f, 48}},
-            .leftElbow = Swing(-225, -260, 0.35f, 3)})
+            .shoulders = {{0, kRestingShoulder}, {0.15f, 34}},
+            .leftElbow = Swing(-205, -240, 0.35f, 3)})
       .Then(std::string(kArriving));
 }
 

@@ -42,7 +42,7 @@ void AddCurtainPicture(Object& parent) {
   AddShade(parent, Color::Hex(0xb81f2a));
   Object& rays = AddImage(parent, "ui/rays", {0, 170}, Vec2(1900)).Self();
   rays.Require<Image>().color = Color::Hex(0xffb45c, 0.6f);
-  AddImage(parent, "ui/halo", {0, 170}, Vec2(900));
+  AddImage(parent, "ui/glow", {0, 170}, Vec2(900));
   Bob(AddImage(parent, "diner/sign", {0, 90}).Self(), 12, 1.2f);
   for (int side = 1; side <= 4; ++side) {
     AddImage(parent, fmt::format("diner/side-{}", side), {135 * (float(side) - 2.5f), -150});

@@ -25,7 +25,7 @@ constexpr Vec2 kCardSize{196, 310};
 Button& AddOfferCard(Object& holder, const Offer& offer, float x) {
   Button& button = AddPictureButton(holder, offer.name, "ui/card-purple", {x, 0}, kCardSize);
   AddLabel(button.Face(), offer.title, {0, 118}, 27, {164, 0});
-  AddImage(button.Face(), "ui/halo", {0, 46}, Vec2(170));
+  AddImage(button.Face(), "ui/glow", {0, 46}, Vec2(170));
   AddImage(button.Face(), offer.icon, {0, 46}, Vec2(92));
   AddLabel(button.Face(), offer.effect, {0, -38}, 23, {166, 64});
   AddCounter(button.Face(), "Price", "ui/coin", {8, -106}, 170).text.Set(offer.price);
@@ -75,7 +75,8 @@ void AddStartPowerUps(Object& parent, Vec2 cardsAt, Vec2 purseAt) {
     parts.boughtMarks[index] = Named(AddImage(card.Face(), "ui/tick", {52, 22}, Vec2(80)), "Bought").Self().Hide();
   }
   StartPowerUps& powerUps = holder.Add<StartPowerUps>(parts);
-  for (const Offer& offer : kOffers) holder.Require(offer.name).Require<Button>().clicked.Connect(powerUps, offer.activate);
+  for (const Offer& offer : kOffers)
+    holder.Require(offer.name).Require<Button>().clicked.Connect(powerUps, offer.activate);
 }
 
 } // namespace zestova::sidegame

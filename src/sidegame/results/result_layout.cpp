@@ -42,12 +42,12 @@ Object& AddStar(Object& body, int index) {
 void AddWinMenu(Run& run) {
   Popup& popup = AddMenu(run, "WinMenu", "Well done!", kHeight);
   Object& body = popup.Body();
-  AddImage(body, "ui/halo", {0, kPictureY}, Vec2(420));
+  AddImage(body, "ui/glow", {0, kPictureY}, Vec2(420));
   ResultPopup::Parts parts = AddScores(body, "Win");
   for (int star = 0; star < kMostStars; ++star) parts.stars[star] = AddStar(body, star);
   popup.Self().Add<ResultPopup>(parts);
   body.AddChild("SparklesMain", {0, kPictureY})
-      .Add<Particles>(ParticleStyle{.sprites = {"ui/twinkle"}, .rate = 9, .area = {540, 220}});
+      .Add<Particles>(ParticleStyle{.sprites = {"ui/sparkle"}, .rate = 9, .area = {540, 220}});
 
   if (Globals(run).currentLevel == kLevelsInWorld) {
     AddMapButton(body, {-110, kButtonsY});

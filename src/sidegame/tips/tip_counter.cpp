@@ -70,14 +70,14 @@ TipCounter& AddTipCounter(Object& tips, Object& screen) {
   tips.position.z = -1.5f;
   for (const Vec2 spot : kSpots) tips.AddChild("Spot", spot);
 
-  Object& burgerLesson = AddLessonCard(screen, "Tap the filling on the order, and the whole burger is built!", {0, -580});
+  Object& burgerLesson = AddLessonCard(screen, "Tap the tub with the ordered filling to build the burger!", {0, -580});
   burgerLesson.name = "BurgerTutorialHolder";
   burgerLesson.Hide();
 
   Object& holder = screen.AddFillingChild("TipsTutorialHolder").Hide();
   holder.layer = layer::kHint;
   AddShade(holder, Color::Hex(0x1d0f18, 0.55f));
-  AddLessonCard(holder, "Happy customers leave tips. Tap them before they are gone!", {0, -170});
+  AddLessonCard(holder, "Happy customers leave tips. Tap them before they go!", {0, -170});
   Animator& animator = holder.Add<Animator>();
   animator.State("TipsTutorialArriving").Track(holder, Property::Alpha, {{0.3f, 0}, {0.7f, 1}});
   animator.State("TipsTutorialDeparting").Track(holder, Property::Alpha, {{0, 1}, {0.2f, 0}}).OnEnd(holder, [&holder] {

@@ -43,7 +43,7 @@ void TipsCollect::CleanTipsAnimEvent() {
 TipsCollect& AddTip(Object& spot, int amount, bool doubled) {
   Button& button = AddPictureButton(spot, "Tip", "", {}, {112, 92});
   Object& money = button.Face().AddChild("AnimationHolder");
-  AddImage(money, "ui/halo", {}, Vec2(150));
+  AddImage(money, "ui/glow", {}, Vec2(150));
   AddImage(money, "diner/tip");
   AddImage(money, "diner/tip-jar", {-30, 28}, Vec2(44)).Self().Show(doubled);
   Object& label = AddLabel(money, fmt::format("+{}", amount), {0, 48}, 38).Self();
