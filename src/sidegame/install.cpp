@@ -7,6 +7,9 @@
 #include "services/ads/ads_handler.h"
 #include "sidegame/entry/loading_scripts.h"
 #include "sidegame/entry/mini_game_level_selection.h"
+#include "sidegame/main_scene/main_scene.h"
+#include "sidegame/main_scene/splash.h"
+#include "sidegame/order_board/mini_game.h"
 #include "sidegame/play/level_generator.h"
 #include "sidegame/state/global_variables.h"
 
@@ -24,6 +27,9 @@ void InstallSideGame(Run& run) {
   };
   addScreen(kSideGameLoaderScreen, BuildLoaderScreen);
   addScreen(kSideGameScreen, BuildGameScreen);
+  addScreen(kSplashScreen, BuildSplashScreen);
+  addScreen(kMenuScreen, BuildMenuScreen);
+  addScreen("OrderBoard", BuildOrderBoardScreen);
   run.Templates().Register("MiniGamePanel", BuildLadderPanel);
   run.Shared<SideGameEntry>().levelChosen.Connect(run.RunLong(),
                                                   [&run](int level) { Globals(run).SelectLadderLevel(level); });
