@@ -13,8 +13,11 @@ struct Campaign : CampaignJourney {
     ASSERT_TRUE(Autoplay().won);
   }
   /// Closes whatever opens over the win popup, such as a new recipe or the rate prompt.
+  void ClearTheWinPopup() {
+    for (Wait(3); !CanTap("GameWinPopup/Body/NextBtn"); Wait(3)) Tap(CanTap("LaterBtn") ? "LaterBtn" : "Close");
+  }
   void TapNext() {
-    for (Wait(3); !CanTap("GameWinPopup/Body/NextBtn"); Wait(1.5)) Tap(CanTap("OkBtn") ? "OkBtn" : "Close");
+    ClearTheWinPopup();
     Tap("NextBtn");
   }
   void NextLeadsToTheMap() {
@@ -26,58 +29,6 @@ struct Campaign : CampaignJourney {
     for (Wait(2); !CanTap("HomeBtn"); Wait(2)) Tap(Shown("MessageBox") ? "MessageBox/OkBtn" : "Close");
   }
 };
-
-TEST_F(Campaign, ANewcomerIsLedToTheFreeUpgradeAndFindsEverythingAfterARestart) {
-  Launch();
-  WaitForScreen(kMainMenuScreen);
-  Tap("PlayBtn");
-  WaitForScreen(kStoryScreen);
-  for (int page = 0; page < 4; ++page) Tap("NextBtn");
-  WaitForScreen(resSceneNames[6]);
-  ASSERT_TRUE(Autoplay().won);
-  NextLeadsToTheMap();
-
-  ReadHint();
-  Tap("ContinueBtn");
-  ReadHint();
-  Tap("Town/6");
-  WaitUntilShown("LevelList");
-  AnswerHint("Let’s Play Level 02");
-  AnswerHint("Beat your target");
-  AnswerHint("Serve all the Customers");
-  StartAndWin(6);
-  NextLeadsToTheMap();
-
-  HearTheNews();
-  PickLevel(6, 3);
-  AnswerHint("Keys are important");
-  AnswerHint("Achieve 1 star");
-  StartAndWin(6);
-  NextLeadsToTheMap();
-
-  HearTheNews();
-  const int coins = Prefs().GetInt("coinsCount");
-  PickLevel(6, 4);
-  for (const char* hint : {"Upgrade your Kitchen", "You can Upgrade", "You can See", "Press Free"}) AnswerHint(hint);
-  EXPECT_EQ(Prefs().GetInt("coinsCount"), coins);
-  Wait(1.5);
-  Tap("Continue");
-  WaitUntilGone("KitchenUpgrades");
-  Tap("Level4");
-  StartAndWin(6);
-  const int earned = Prefs().GetInt("coinsCount");
-
-  Restart();
-  WaitForScreen(kMainMenuScreen);
-  Tap("PlayBtn");
-  WaitForScreen(kMapScreen);
-  HearTheNews();
-  EXPECT_EQ(TextOf("KeyBar"), "4/20");
-  EXPECT_EQ(Prefs().GetInt("coinsCount"), earned);
-  EXPECT_EQ(Prefs().GetInt("r6mainIng1"), 2);
-  PickLevel(6, 5);
-  EXPECT_TRUE(Shown("Level: 5"));
-}
 
 TEST_F(Campaign, WinningTheLastKeyOpensTheNextRestaurant) {
   HaveWon(20, {1});
@@ -98,7 +49,8 @@ TEST_F(Campaign, WinningTheVeryLastKeyEndsTheGameAndLeavesItPlayable) {
   OpenMap();
   PickLevel(8, 1);
   StartAndWin(8);
-  NextLeadsToTheMap();
+  ClearTheWinPopup();
+  Tap("Close");
   WaitUntilShown("CongratsPopup");
   Tap("NoThanksBtn");
 

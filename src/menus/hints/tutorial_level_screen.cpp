@@ -71,7 +71,7 @@ bool TutorialLevelScreen::IsBusy() const {
 
 void TutorialLevelScreen::DisableAll() {
   Stop(reveal_);
-  isTutorialActive = isAchievTutorialActive = FinishedTyping = false;
+  isTutorialActive = FinishedTyping = false;
   parts.view->Self().Hide();
   parts.counters->Show();
   parts.buttons->Show();
@@ -93,7 +93,6 @@ void TutorialLevelScreen::Prepare(int id) {
   parts.counters->Show(hint.leaves != Hint::Leaves::Nothing);
   parts.buttons->Show(hint.leaves == Hint::Leaves::Everything);
   parts.worldScrollRect->playerMayScroll = hint.subject == Hint::Subject::Town;
-  isAchievTutorialActive = id == kAchievement;
 
   if (id == kFirstRestaurant) {
     parts.worldScrollRect->SetOffset(0);

@@ -30,8 +30,6 @@ public:
   int tutorialID = -1;
   /// A hint is on show.
   bool isTutorialActive = false;
-  /// The hint about achievements waits for its tap.
-  bool isAchievTutorialActive = false;
   /// The hint has been up long enough to be answered.
   bool FinishedTyping = false;
 

@@ -81,11 +81,15 @@ void ResSceneControler::ResetAllBoosters() {
 void ResSceneControler::OpenRestaurants() {
   const Selection& selection = Shared<Selection>();
   const auto& order = GameData::restaurantUnlockOrder;
-  for (int position = 0; position <= selection.lURIndex; ++position) parts.restaurants[order[position]]->UnlockIt();
+  for (int position = 0; position <= selection.lURIndex; ++position) SetResturant(order[position]);
   SetResKeyIndicator(selection.lUR);
   if (const int next = selection.lURIndex + 1; next < kCampaignRestaurants) {
     parts.restaurants[order[next]]->EnableNewResIndicator();
   }
+}
+
+void ResSceneControler::SetResturant(int resNum) {
+  parts.restaurants[resNum]->UnlockIt();
 }
 
 void ResSceneControler::SetResKeyIndicator(int resNum) {

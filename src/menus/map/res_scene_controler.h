@@ -42,6 +42,8 @@ public:
   void RateBtnClick();
   void ConfirmCrossButtonPressed();
   void HideEOButon();
+  /// Opens that restaurant's building.
+  void SetResturant(int resNum);
   /// Counts the keys of the latest restaurant on its badge.
   void SetResKeyIndicator(int resNum);
 
