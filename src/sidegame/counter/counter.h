@@ -23,7 +23,7 @@ struct FoodButton {
 /// Everything between the wall and the player's edge of the worktop.
 struct DinerCounter {
   Customer customer;
-  Handle<Object> orderBoard;
+  Handle<Object> orderBoard, noBurgerNote;
   Handle<BurgerStack> MainMealOrder, DeliveryHolder;
   std::array<Handle<Image>, kSideFoods> SideFoodOrder, DeliverySideFoodHolder;
   Handle<Animator> plate, FoodDeliveryHolder, CorrectHolder;

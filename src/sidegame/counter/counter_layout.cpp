@@ -23,6 +23,10 @@ void AddOrderBoard(Object& parent, DinerCounter& counter) {
   animator.PlayWhenShown("Arriving");
   counter.orderBoard = board;
   counter.MainMealOrder = AddBurgerStack(board, "MainMealOrder", kOrderedBurgerAt);
+  Object& note = board.AddChild("NoBurger", kOrderedBurgerAt);
+  AddImage(note, "diner/plate", {0, -26}, {190, 76});
+  AddNote(note, "No burger, thanks!", {0, 62}, 30, {190, 90});
+  counter.noBurgerNote = note;
   Object& sides = board.AddChild("SideFoodOrder");
   for (int side = 0; side < kSideFoods; ++side) {
     const Vec2 at{kOrderedSideX, kOrderedSideTop - kOrderedSideStep * float(side)};

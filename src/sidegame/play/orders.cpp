@@ -39,6 +39,7 @@ void LevelGenerator::GenerateNewOrder() {
   const bool burger = sideFoods == 0 || Rng().Range(0, 2) == 1 || lastNumberofMainMealOrders == 0;
   lastNumberofMainMealOrders = burger;
   if (burger) MainMealOrded();
+  parts_.counter.noBurgerNote->Show(!burger);
   SideMealOrder(sideFoods);
 
   ResetMainFood();
