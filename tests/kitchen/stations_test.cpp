@@ -113,6 +113,57 @@ TEST_F(Stations, BoostersChosenMidLevelApplyToWhatIsCooking) {
   }
 }
 
+TEST_F(Stations, InstantCookingChosenLateDoesNotBringTheBurnForward) {
+  Choose(0);
+  orders = {"S", "S", "S"};
+  Begin();
+  const auto& timer = StartCooking("M").Self().Require<CookingTimer>();
+  WaitUntil([&] { return timer.isDishCooked; }, 15);
+  Wait(3);
+  Prefs().SetFlag("isFastCookingSelected", true);
+  Wait(3.8);
+  EXPECT_FALSE(timer.isDishBurned);
+  Wait(0.4);
+  EXPECT_TRUE(timer.isDishBurned);
+}
+
+TEST_F(Stations, WhatBeganToCookInATutorialDoesNotBurnAfterIt) {
+  for (const int restaurantId : {3, 6}) {
+    SCOPED_TRACE(restaurantId);
+    Choose(restaurantId);
+    orders = std::vector<std::string>(30, "S");
+    Begin();
+    TutorialState& tutorial = Shared<TutorialState>();
+    tutorial.showThisTutorial.DisconnectAll();
+    tutorial.isTutorialActive = true;
+    tutorial.tutorialID = 3;
+    const auto& timer = StartCooking("M").Self().Require<CookingTimer>();
+    Wait(1);
+    tutorial.isTutorialActive = false;
+    Wait(30);
+    EXPECT_TRUE(timer.isDishCooked);
+    EXPECT_FALSE(timer.isDishBurned);
+  }
+}
+
+TEST_F(Stations, AFinishedLevelLeavesFoodUncookedAndEveryStationSilent) {
+  for (const int restaurantId : {1, 3, 6}) {
+    SCOPED_TRACE(restaurantId);
+    Choose(restaurantId);
+    Begin();
+    const auto& timer = StartCooking("M").Self().Require<CookingTimer>();
+    Press(*Kitchen().sideMachine);
+    State().gameIsFinished = true;
+    Prefs().SetFlag("isgameOver", true);
+    Wait(2);
+    for (Object* station : {&timer.Self(), &Kitchen().sideMachine->Self(), &Kitchen().glasses[0]->Self()}) {
+      EXPECT_FALSE(AudioSourceOf(*station).loop) << station->name;
+    }
+    Wait(10);
+    EXPECT_FALSE(timer.isDishCooked);
+  }
+}
+
 TEST_F(Stations, AnInstantDrinkDoesNotPourForEver) {
   Choose(0);
   Begin();
@@ -127,8 +178,9 @@ TEST_F(Stations, ALateSideRestartsTheBatchOrIsRefusedOrCooksByItself) {
     int restaurant;
     SideState first, second;
   };
-  for (const Case& late : {Case{5, SideState::Preparing, SideState::Preparing}, Case{4, SideState::Ready, SideState::Empty},
-                           Case{7, SideState::Ready, SideState::Preparing}}) {
+  for (const Case& late :
+       {Case{5, SideState::Preparing, SideState::Preparing}, Case{4, SideState::Ready, SideState::Empty},
+        Case{7, SideState::Ready, SideState::Preparing}}) {
     SCOPED_TRACE(late.restaurant);
     Choose(late.restaurant, true);
     orders = {"S,S,D"};

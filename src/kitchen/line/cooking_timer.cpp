@@ -6,16 +6,32 @@
 #include "kitchen/stations/timer_bar.h"
 #include "level/popups/offers/show_burn_msg.h"
 
+#include <algorithm>
+
 namespace zestova {
 
 void CookingTimer::BeginCooking(float secondsToCook, float secondsToBurn) {
-  ware->parts.green->Reset();
-  ware->parts.red->Reset();
+  InitiallizeBarImages();
   parts_.steam->Show();
   cookingTime_ = secondsToCook;
   burningTime_ = secondsToBurn;
   currentTimer_ = 0;
   isDishCooking = true;
+}
+
+void CookingTimer::InitiallizeBarImages() {
+  ware->parts.green->Reset();
+  ware->parts.red->Reset();
+}
+
+void CookingTimer::RunCookingTimer() {
+  ware->parts.green->Advance(cookingTime_);
+}
+
+void CookingTimer::CookInstantly() {
+  // Time already spent cooking must not count towards burning.
+  cookingTime_ = std::max(kInstantCookingSeconds, std::min(currentTimer_, cookingTime_));
+  ware->parts.green->Hide();
 }
 
 void CookingTimer::OnDisabled() {
@@ -24,6 +40,11 @@ void CookingTimer::OnDisabled() {
   // When the screen closes, any of these may be gone already.
   if (parts_.steam) parts_.steam->Hide();
   if (parts_.smoke) parts_.smoke->Hide();
+  StopRunTimerCoRoutine();
+}
+
+void CookingTimer::StopRunTimerCoRoutine() {
+  currentTimer_ = 0;
   if (!ware) return;
   for (const Handle<TimerBar>& bar : {ware->parts.green, ware->parts.red}) {
     if (bar) bar->Hide();
@@ -35,7 +56,6 @@ bool CookingTimer::IsBurnProof() const {
 }
 
 void CookingTimer::Burn() {
-  Log("dish burned");
   isDishBurned = true;
   parts_.steam->Hide();
   parts_.smoke->Show();

@@ -25,9 +25,14 @@ public:
   void OnDisabled() override;
 
 protected:
+  static constexpr float kBurningTimeInTutorial = 3600;
+
   explicit CookingTimer(const Parts& parts) : parts_(parts) {}
 
   void BeginCooking(float secondsToCook, float secondsToBurn);
+  void RunCookingTimer();
+  /// Applies the instant-cooking booster, which may be chosen at any moment.
+  void CookInstantly();
   bool IsBurnProof() const;
   /// Smokes, counts the burn and reports it to a level that forbids burning.
   void Burn();
@@ -36,6 +41,10 @@ protected:
   float cookingTime_ = 0;
   float burningTime_ = 0;
   float currentTimer_ = 0;
+
+private:
+  void InitiallizeBarImages();
+  void StopRunTimerCoRoutine();
 };
 
 } // namespace zestova

@@ -27,10 +27,14 @@ bool DishHolder::HandTo(CustomerController& customer) {
 }
 
 bool DishHolder::IsDoubleTap() {
-  AfterRealSeconds(0.5f, [this] { dishTaps_ = 0; });
+  ClearDishTapsData();
   if (++dishTaps_ < 2) return false;
   dishTaps_ = 0;
   return true;
+}
+
+void DishHolder::ClearDishTapsData() {
+  AfterRealSeconds(0.5f, [this] { dishTaps_ = 0; });
 }
 
 void DishHolder::FlyToBin(float seconds) {

@@ -46,6 +46,9 @@ protected:
   const int dishKind_;
   const Handle<Image> dish_;
   int dishTaps_ = 0;
+
+private:
+  void ClearDishTapsData();
 };
 
 /// The first bought plate or tray of a dish kind that passes the test, or null.

@@ -21,6 +21,7 @@ struct CookingRules {
   std::optional<Sound> cooked = {};
   Punch rawPunch{0.12f};
   Punch donePunch{0.12f};
+  bool logs = true;
 };
 
 // clang-format off
@@ -31,14 +32,14 @@ constexpr std::array<CookingRules, kRestaurantCount> kCookingRules{{
     /* 3 bakes on trays */ {},
     /* 4 */ {.cooking = Sound::CookingBoiler, .burned = Sound::BurnOven, .rawPunch = {}},
     /* 5 */ {.donePunch = {0.2f}},
-    /* 6 */ {.burningTime = 15, .cooking = Sound::OvenTimer, .burned = Sound::BurnOven, .cooked = Sound::OvenReady},
+    /* 6 */ {.burningTime = 15, .cooking = Sound::OvenTimer, .burned = Sound::BurnOven, .cooked = Sound::OvenReady,
+             .logs = false},
     /* 7 */ {.burningTime = 5, .cooking = Sound::CookingBurner, .burned = Sound::BurnBurner, .rawPunch = {0.1f, 0.8f},
              .donePunch = {0.2f}},
     /* 8 */ {.burningTime = 5, .rawPunch = {0.2f}, .donePunch = {0.2f}},
 }};
 // clang-format on
 
-constexpr float kBurningTimeInTutorial = 3600;
 constexpr float kBurningTimeInBurnProofPan = 100;
 
 } // namespace
@@ -63,8 +64,7 @@ Routine IngredientsCookHandler::WaitForBurningBooster() {
 
 Routine IngredientsCookHandler::WaitForFastCookBooster() {
   if (!CooksInstantly()) co_await Until([this] { return CooksInstantly(); });
-  cookingTime_ = 1;
-  ware->parts.green->Hide();
+  CookInstantly();
 }
 
 void IngredientsCookHandler::OnFrame() {
@@ -72,7 +72,7 @@ void IngredientsCookHandler::OnFrame() {
     StopSfx(*this);
   } else {
     currentTimer_ += Time().delta;
-    ware->parts.green->Advance(cookingTime_);
+    RunCookingTimer();
     if (isDishCooked) RunBurningTimer();
   }
 
@@ -93,7 +93,7 @@ void IngredientsCookHandler::RunBurningTimer() {
 
 void IngredientsCookHandler::BecomeCooked() {
   const CookingRules& rules = kCookingRules[Restaurant()];
-  Log("dish cooked");
+  if (rules.logs) Log("dish cooked");
   isDishCooked = true;
   isDishCooking = false;
   ShowFood("cooked");
@@ -113,6 +113,7 @@ void IngredientsCookHandler::BecomeCooked() {
 
 void IngredientsCookHandler::BecomeBurned() {
   const CookingRules& rules = kCookingRules[Restaurant()];
+  if (rules.logs) Log("dish burned");
   ShowFood("burned");
   PlaySfx(*this, rules.burned);
   Burn();

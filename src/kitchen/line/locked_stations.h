@@ -38,4 +38,6 @@ private:
   Handle<Object> originalStove_;
 };
 
+using LockedStoveForSeafoodRestaurant = LockedStove;
+
 } // namespace zestova

@@ -19,18 +19,20 @@ namespace {
 struct SourceRules {
   std::string_view rawItemCounter = {};
   bool storesActiveDish = false;
+  bool logsPlacement = true;
+  bool logsNoPlace = true;
 };
 
 constexpr std::array<SourceRules, kRestaurantCount> kSourceRules{{
-    {},
-    {},
-    {},
-    {},
+    /* 0 */ {},
+    /* 1 */ {},
+    /* 2 */ {},
+    /* 3 */ {},
     /* 4 */ {.rawItemCounter = SharedPreferences::AC_ChineesApptizer},
-    {},
-    {},
-    /* 7 */ {.storesActiveDish = true},
-    /* 8 */ {.storesActiveDish = true},
+    /* 5 */ {},
+    /* 6 */ {.logsPlacement = false},
+    /* 7 */ {.storesActiveDish = true, .logsNoPlace = false},
+    /* 8 */ {.storesActiveDish = true, .logsNoPlace = false},
 }};
 
 constexpr int kTakeSteakStep = 3;
@@ -55,19 +57,20 @@ void MainIngredientsHandler::OnPress() {
 
 void MainIngredientsHandler::PlaceIngredient() {
   const bool isBase = IsBaseSource(factoryID);
-  if (kSourceRules[Restaurant()].storesActiveDish) Prefs().SetInt(SharedPreferences::ActiveDishID, factoryID);
+  const SourceRules& rules = kSourceRules[Restaurant()];
+  if (rules.storesActiveDish) Prefs().SetInt(SharedPreferences::ActiveDishID, factoryID);
   if (Restaurant() != kSteakHouse && !(isBase ? PassesTutorial({1, 6}) : PassesTutorial({2, 7}))) return;
 
   const int place = FindFreePlace();
   if (place < 0) {
-    Log("the -1 placement id: {}", place);
+    if (rules.logsNoPlace) Log("the -1 placement id: {}", place);
     return;
   }
   Prefs().SetInt(SharedPreferences::ActiveStoveID, place);
   // The count is compared before it rises, because the Steak House has one grill more than its upgrade count.
   IngredientsInfo& record = SlotRecord(factoryID);
   if (record.CurrentCount++ >= record.MaxCount) record.CanCreate = false;
-  Log("PLACEMENT ID: {} Max count is : {}", place, record.MaxCount);
+  if (rules.logsPlacement) Log("PLACEMENT ID: {} Max count is : {}", place, record.MaxCount);
 
   Nudge(Self());
   if (isBase) {

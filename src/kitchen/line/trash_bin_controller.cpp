@@ -15,11 +15,15 @@ void TrashBinController::playSfx(std::string_view sfx) {
   if (!source.IsPlaying()) source.Play();
 }
 
-void TrashBinController::OnFrame() {
-  constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1};
-  const bool isCloseEnoughToTrashbin = std::ranges::any_of(plates, [this](const Handle<Object>& plate) {
+bool TrashBinController::checkDistanceToDelivery() const {
+  return std::ranges::any_of(plates, [this](const Handle<Object>& plate) {
     return Length(plate->GlobalPosition() - Self().GlobalPosition()) < 1;
   });
+}
+
+void TrashBinController::OnFrame() {
+  constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1};
+  const bool isCloseEnoughToTrashbin = checkDistanceToDelivery();
   Self().Require<Image>().color = isCloseEnoughToTrashbin ? kDimmed : kWhite;
 }
 

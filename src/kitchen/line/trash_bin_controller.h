@@ -16,6 +16,9 @@ public:
   void playSfx(std::string_view sfx);
 
   void OnFrame() override;
+
+private:
+  bool checkDistanceToDelivery() const;
 };
 
 using TrashBinController_3 = TrashBinController;

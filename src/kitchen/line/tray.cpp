@@ -51,7 +51,7 @@ void IngredientTapHandler_3::PutFilling() {
 }
 
 bool IngredientTapHandler_3::IsOpenToToppings() const {
-  return isMealOutOfOven && !delivered && readyToServe == (dishKind_ == kAppetizer);
+  return isMealOutOfOven && !delivered && isMealReady() == (dishKind_ == kAppetizer);
 }
 
 void IngredientTapHandler_3::MealBaked() {
@@ -62,7 +62,7 @@ void IngredientTapHandler_3::MealBaked() {
 void IngredientTapHandler_3::ShowDish() {
   // In the oven a lasagne sits in a baking dish, which its pictures include.
   const bool inBakingDish = dishKind_ == kAppetizer && !isMealOutOfOven;
-  const bool baked = readyToServe || ovenTimer_->isDishCooked;
+  const bool baked = isMealReady() || ovenTimer_->isDishCooked;
   tray_->SetEnabled(!inBakingDish);
   dish_->color = kWhite;
   if (isEmpty()) {
@@ -77,12 +77,12 @@ void IngredientTapHandler_3::ShowDish() {
 }
 
 void IngredientTapHandler_3::OnPress() {
-  if (!productCode.empty() && !delivered && !ovenTimer_->isDishCooking) placeServingPlate();
+  if (isDishPreperationComplete() && !delivered && !ovenTimer_->isDishCooking) placeServingPlate();
 }
 
 void IngredientTapHandler_3::placeServingPlate() {
   PlaySfx(*this, Sound::IngCookedTap);
-  if (readyToServe) {
+  if (isMealReady()) {
     Serve();
   } else if (isMealOutOfOven) {
     LoadIntoOven();
@@ -117,10 +117,14 @@ bool IngredientTapHandler_3::AwaitsToppingHint() const {
                                     (tutorial.isMainDressing2Tut && tutorial.tutDressingid == 9));
 }
 
+int IngredientTapHandler_3::GetEmptyOven() const {
+  return FirstFreeWare(Game(), dishKind_);
+}
+
 void IngredientTapHandler_3::LoadIntoOven() {
   if (Tutorial().ismainTut && !AdvanceTutorialFrom({3, 10})) return;
   if (AwaitsToppingHint()) return;
-  const int index = FirstFreeWare(Game(), dishKind_);
+  const int index = GetEmptyOven();
   if (index < 0) return;
 
   CookingWareHandler& oven = *Kitchen().wares[dishKind_][index];

@@ -14,6 +14,10 @@ public:
 
   bool isMealOutOfOven = true;
 
+  /// It has its filling.
+  bool isDishPreperationComplete() const { return !productCode.empty(); }
+  /// Baked and taken out.
+  bool isMealReady() const { return readyToServe; }
   const IngredientsCookHandler_3& OvenTimer() const;
   void PutBase() override;
   void PutFilling();
@@ -29,6 +33,7 @@ private:
   void placeServingPlate();
   void Serve();
   void TapBurnedMeal();
+  int GetEmptyOven() const;
   void LoadIntoOven();
   bool AwaitsToppingHint() const;
   void TakeOutOfOven();

@@ -22,6 +22,10 @@ void IngredientsCookHandler_3::OnEnabled() {
   PlaySfx(*this, Sound::CookingBurner);
 }
 
+void IngredientsCookHandler_3::OnStarted() {
+  if (Tutorial().isTutorialActive) burningTime_ = kBurningTimeInTutorial;
+}
+
 void IngredientsCookHandler_3::OnFrame() {
   TimerBar& green = *ware->parts.green;
   TimerBar& red = *ware->parts.red;
@@ -31,10 +35,7 @@ void IngredientsCookHandler_3::OnFrame() {
     RunTimers();
   }
   if (IsBurnProof()) red.Hide();
-  if (CooksInstantly()) {
-    cookingTime_ = 1;
-    green.Hide();
-  }
+  if (CooksInstantly()) CookInstantly();
 
   if (!isDishCooked) {
     if (currentTimer_ >= cookingTime_ && (green.IsFull() || CooksInstantly())) BecomeBaked();
@@ -48,7 +49,7 @@ void IngredientsCookHandler_3::RunTimers() {
   const TutorialState& tutorial = Tutorial();
   if (!tutorial.isMainDressing1Tut && !tutorial.isMainDressing2Tut) currentTimer_ += Time().delta;
   if (!isDishCooked) {
-    ware->parts.green->Advance(cookingTime_);
+    RunCookingTimer();
   } else if (!IsBurnProof() && !tutorial.isTutorialActive) {
     ware->parts.red->Advance(burningTime_);
   }
@@ -64,6 +65,7 @@ void IngredientsCookHandler_3::BecomeBaked() {
 }
 
 void IngredientsCookHandler_3::BecomeBurned() {
+  Log("dish burned");
   parts_.food->color = kCharred;
   PlaySfx(*this, Sound::BurnBurner);
   Burn();

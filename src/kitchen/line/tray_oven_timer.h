@@ -11,6 +11,8 @@ public:
   explicit IngredientsCookHandler_3(const Parts& parts) : CookingTimer(parts) {}
 
   void OnEnabled() override;
+  /// A tray's first bake does not burn if it begins during the tutorial.
+  void OnStarted() override;
   void OnFrame() override;
 
 private:

@@ -1,6 +1,5 @@
 #include "data/game_data.h"
 #include "engine/draw/image.h"
-#include "engine/draw/particles.h"
 #include "engine/scene/object.h"
 #include "kitchen/line/cooking_ware_handler.h"
 #include "kitchen/line/dish_codes.h"
@@ -15,6 +14,7 @@
 #include "kitchen/line/tray.h"
 #include "kitchen/line/tray_oven_timer.h"
 #include "kitchen/open_kitchen.h"
+#include "kitchen/screens/fumes_layout.h"
 #include "kitchen/screens/kitchen_layout.h"
 #include "kitchen/screens/worktop.h"
 
@@ -22,28 +22,6 @@
 
 namespace zestova {
 namespace {
-
-constexpr Vec2 kFumesAt{0, 0.3f};
-constexpr float kFumesInFront = -5;
-
-Object& AddFumes(Object& over, std::string name, ParticleStyle style) {
-  Object& fumes = over.AddChild(std::move(name), kFumesAt).Hide();
-  fumes.position.z = kFumesInFront;
-  fumes.Add<Particles>(std::move(style));
-  return fumes;
-}
-
-CookingTimer::Parts AddSteamAndSmoke(Object& item, Image& food) {
-  // clang-format off
-  return {food,
-          AddFumes(item, "Steam", {.sprites = {"ui/steam"}, .rate = 3, .life = {0.9f, 1.3f}, .speed = {0.35f, 0.55f},
-                                   .direction = {84, 96}, .area = {0.8f, 0.1f}, .startScale = 0.6f, .endScale = 1.1f}),
-          AddFumes(item, "Smoke", {.sprites = {"ui/smoke-puff"}, .colors = {Color::Hex(0xd2ccd8), Color::Hex(0x9c95a6)},
-                                   .burst = 3, .rate = 6, .life = {1, 1.4f}, .speed = {0.55f, 0.85f},
-                                   .direction = {85, 115}, .spin = {-40, 40}, .area = {0.6f, 0.1f},
-                                   .startScale = 0.4f, .endScale = 1.2f})};
-  // clang-format on
-}
 
 void BuildSources(Worktop& worktop) {
   for (int number = 1; number <= 4; ++number) {
@@ -92,6 +70,7 @@ std::string WareCode(int restaurant, WareNumber ware) {
 void BuildWare(Worktop& worktop, int dishKind, int index) {
   const int restaurant = worktop.kitchen.restaurant;
   const auto [at, timerAt] = worktop.layout.wares[dishKind][index];
+  const bool cold = restaurant == kGelatoCorner;
   const WareNumber number = NumberWare(restaurant, dishKind, index);
   const std::string code = WareCode(restaurant, number);
   const std::string role = fmt::format("ware-{}", RoleOfKind(dishKind));
@@ -101,7 +80,7 @@ void BuildWare(Worktop& worktop, int dishKind, int index) {
   worktop.Stand("LockedWare" + code, at, role + "-locked").Add<LockedStove>(object);
   auto& ware = object.Add<CookingWareHandler>();
   ware.parts.busyLook = worktop.AddBusyLook(object, role + "-busy");
-  ware.parts.green = worktop.AddDial("Green" + dial, timerAt, restaurant == kGelatoCorner ? Dial::Preparing : Dial::Cooking);
+  ware.parts.green = worktop.AddDial("Green" + dial, timerAt, cold ? Dial::Preparing : Dial::Cooking);
   ware.parts.red = worktop.AddDial("Red" + dial, timerAt, Dial::Burning);
 
   if (restaurant == kPizzeria) {
@@ -109,7 +88,7 @@ void BuildWare(Worktop& worktop, int dishKind, int index) {
   } else {
     Object& item = object.AddChild("Item" + code).Hide();
     worktop.TakeTaps(item, role);
-    auto& cook = item.Add<IngredientsCookHandler>(dishKind, AddSteamAndSmoke(item, worktop.AddPicture(item, "Food", "")));
+    auto& cook = item.Add<IngredientsCookHandler>(dishKind, AddFumes(item, worktop.AddPicture(item, "Food", ""), cold));
     item.Add<IngredientTapHandler>(cook);
     cook.ware = ware;
     ware.parts.item = cook;
@@ -124,7 +103,7 @@ void BuildWare(Worktop& worktop, int dishKind, int index) {
 DishHolder& MakeTray(Worktop& worktop, Object& object, int dishKind, std::string_view role) {
   Image& tray = worktop.AddPicture(object, "Tray", role);
   Image& dish = worktop.AddPicture(object, "Dish", "");
-  auto& ovenTimer = object.Add<IngredientsCookHandler_3>(AddSteamAndSmoke(object, dish));
+  auto& ovenTimer = object.Add<IngredientsCookHandler_3>(AddFumes(object, dish));
   ovenTimer.SetEnabled(false);
   return object.Add<IngredientTapHandler_3>(dishKind, tray, dish, ovenTimer);
 }
@@ -157,7 +136,8 @@ void BuildTrashBin(Worktop& worktop) {
   bin.tag = "trashbin";
   kitchen.trashBin = bin;
 
-  const bool dims = kitchen.restaurant == kPizzeria || kitchen.restaurant == kGelatoCorner || kitchen.restaurant == kBakery;
+  const bool dims =
+      kitchen.restaurant == kPizzeria || kitchen.restaurant == kGelatoCorner || kitchen.restaurant == kBakery;
   if (!dims) return;
   auto& controller = bin.Add<TrashBinController>();
   for (const auto& plates : kitchen.plates) {
@@ -171,7 +151,8 @@ void BuildCookingLine(Worktop& worktop) {
   BuildSources(worktop);
   BuildToppings(worktop);
   for (const int dishKind : {kMainDish, kAppetizer}) {
-    for (int index = 0; index < std::ssize(worktop.layout.wares[dishKind]); ++index) BuildWare(worktop, dishKind, index);
+    for (int index = 0; index < std::ssize(worktop.layout.wares[dishKind]); ++index)
+      BuildWare(worktop, dishKind, index);
   }
   BuildPlates(worktop);
   BuildTrashBin(worktop);

@@ -11,6 +11,7 @@
 #include "kitchen/service/side_order_handler.h"
 #include "kitchen/service/side_order_rules.h"
 #include "kitchen/service/side_order_tap_handler.h"
+#include "kitchen/service/side_order_topping_handler.h"
 
 #include <algorithm>
 
@@ -30,7 +31,8 @@ Object& AddMachineBody(Worktop& worktop, Object& machine) {
   Object& body = worktop.AddPicture(machine, "Body", "side-machine").Self();
   Object& busy = worktop.AddBusyLook(body, "side-machine-busy");
   constexpr float kShake = 0.014f;
-  busy.Require<Animator>().State("Flicker").Track(body, Property::OffsetX,
+  busy.Require<Animator>().State("Flicker").Track(
+      body, Property::OffsetX,
       {{0, 0}, {0.07f, kShake}, {0.21f, -kShake}, {0.35f, kShake}, {0.49f, -kShake}, {0.56f, 0}});
   return busy;
 }
@@ -61,15 +63,18 @@ void BuildDrinks(Worktop& worktop) {
     stations.drinksDispenserUpgrades.push_back(worktop.kitchen.SpriteFor(fmt::format("drink-machine-{}", taps)));
   }
   Object& dispenser = worktop.Stand("DrinkMachine", worktop.layout.drinkMachine);
-  const int bought = dispenser.Game().Prefs().GetInt(SharedPreferences::drinksMaxCounts[worktop.kitchen.restaurant][0], 1);
-  stations.drinksDispenser = dispenser.Add<Image>(stations.drinksDispenserUpgrades[std::clamp(bought, 1, glassCount) - 1]);
+  const int bought =
+      dispenser.Game().Prefs().GetInt(SharedPreferences::drinksMaxCounts[worktop.kitchen.restaurant][0], 1);
+  stations.drinksDispenser =
+      dispenser.Add<Image>(stations.drinksDispenserUpgrades[std::clamp(bought, 1, glassCount) - 1]);
 
   for (int number = 1; number <= glassCount; ++number) {
     const auto [at, timerAt] = worktop.layout.glasses[number - 1];
     Object& glass = worktop.Stand(fmt::format("Glass{}", number), at).Hide();
     worktop.TakeTaps(glass, "glass-empty");
     const DrinkTapHandler::Parts parts{worktop.AddPicture(glass, "Drink", "glass-empty"), AddStream(worktop, glass),
-                                       dispenser, worktop.AddDial(fmt::format("Drink{}", number), timerAt, Dial::Pouring)};
+                                       dispenser,
+                                       worktop.AddDial(fmt::format("Drink{}", number), timerAt, Dial::Pouring)};
     worktop.kitchen.glasses.push_back(glass.Add<DrinkTapHandler>(parts));
     stations.drinksInfo.push_back(glass);
   }

@@ -23,6 +23,7 @@ struct DrinkRules {
   bool tutorialResetsBar = true;
   /// The dial runs through tutorial steps, and the glass pours on until the game is over.
   bool barNeverStops = false;
+  bool logsReadyAsError = true;
 };
 
 const DrinkRules& DrinkRulesOf(int restaurant);

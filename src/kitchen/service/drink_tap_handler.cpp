@@ -34,12 +34,16 @@ void DrinkTapHandler::OnStarted() {
 void DrinkTapHandler::emptyCup() {
   Log("emptyCup()");
   Dress(*parts_.glass, "glass-empty");
+  ResetTimerValues();
+  PlayGlassFill();
+  fillTimer_ = Start(FillGlass());
+}
+
+void DrinkTapHandler::ResetTimerValues() {
   parts_.drinkTimer->Reset();
   currentTimer_ = 0;
   animationIndex_ = 0;
   isDrinkReady = isDrinkMoving = false;
-  PlayGlassFill();
-  fillTimer_ = Start(FillGlass());
 }
 
 void DrinkTapHandler::PlayGlassFill() {
@@ -65,16 +69,20 @@ void DrinkTapHandler::OnFixedStep() {
 
 void DrinkTapHandler::OnFrame() {
   const DrinkRules& rules = Rules();
-  if (CooksInstantly()) prepTime_ = 1;
+  if (CooksInstantly()) prepTime_ = kInstantCookingSeconds;
   currentTimer_ += Time().delta;
   if (!isDrinkReady && currentTimer_ >= prepTime_) TurnReady();
   if (!rules.fillsInFixedStep) TakeFillTick();
 
-  if (rules.barNeverStops || (!GameIsFinished() && !Tutorial().isTutorialActive)) {
-    parts_.drinkTimer->Advance(prepTime_);
-  } else if (GameIsFinished()) {
+  if (GameIsFinished() && !rules.barNeverStops) {
     StopSfx(*this);
+  } else {
+    RunDrinkTimer();
   }
+}
+
+void DrinkTapHandler::RunDrinkTimer() {
+  if (Rules().barNeverStops || !Tutorial().isTutorialActive) parts_.drinkTimer->Advance(prepTime_);
 }
 
 void DrinkTapHandler::TakeFillTick() {
@@ -89,10 +97,14 @@ void DrinkTapHandler::TakeFillTick() {
 }
 
 void DrinkTapHandler::TurnReady() {
-  if (Tutorial().isTutorialActive && Rules().tutorialResetsBar) parts_.drinkTimer->Reset();
+  if (Tutorial().isTutorialActive && Rules().tutorialResetsBar) ResetTimerValues();
   isDrinkReady = true;
   if (Restaurant() == kSteakHouse) LogError("Drink ready");
-  LogError("isDrinkReady: True");
+  if (Rules().logsReadyAsError) {
+    LogError("isDrinkReady: True");
+  } else {
+    Log("isDrinkReady: True");
+  }
   PlaySfx(*this, Sound::DrinkReady);
   Stop(fillTimer_);
   // An instant drink is full before its pouring loop is due, and nothing would end that loop.

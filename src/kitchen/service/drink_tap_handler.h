@@ -30,6 +30,8 @@ public:
 private:
   const DrinkRules& Rules() const;
   void emptyCup();
+  void ResetTimerValues();
+  void RunDrinkTimer();
   void PlayGlassFill();
   Routine StartContinusFill();
   Routine FillGlass();

@@ -35,12 +35,18 @@ void SideOrderHandler::OnStarted() {
   }
   const int bought = std::max(1, Shared<LevelState>().sideOrderInfo.at(0).MaxCount);
   const auto& slots = Kitchen().sideSlots;
-  for (int index = 0; index < std::min(bought, int(slots.size())); ++index) slots[index]->OpenMould(true);
+  for (int index = 0; index < std::ssize(slots); ++index) {
+    if (index < bought) {
+      slots[index]->OpenMould(true);
+    } else {
+      AddPadlock(slots[index]->Self());
+    }
+  }
 }
 
 void SideOrderHandler::OnFrame() {
   if (CooksInstantly()) {
-    cookingTime = 1;
+    cookingTime = kInstantCookingSeconds;
     parts_.timer->Hide();
   }
   if (Prefs().Flag(SharedPreferences::isgameOver)) StopSfx(*this);
@@ -65,7 +71,7 @@ void SideOrderHandler::FinishBatch() {
   PlaySfx(*this, Sound::OvenReady);
   if (Rules().ownClocks) return;
   for (const auto& slot : Kitchen().sideSlots) {
-    if (slot->state == SideOrderTapHandler::State::Preparing) slot->BecomeReady();
+    if (slot->isPreparing()) slot->BecomeReady();
   }
 }
 
@@ -99,12 +105,13 @@ void SideOrderHandler::placeSideOrder() {
   SideOrderInfo& record = Shared<LevelState>().sideOrderInfo.at(0);
   const int countBefore = record.CurrentCount;
   for (const auto& slot : Kitchen().sideSlots) {
-    if (slot->state != SideOrderTapHandler::State::Empty || !record.CanCreate) continue;
+    if (!slot->isSideEmpty() || !record.CanCreate) continue;
     slot->BeginPreparing();
     Take(record);
   }
   if (record.CurrentCount == countBefore) return;
 
+  Nudge(Self().Require("Body"));
   PlaySfx(*this, Rules().cookingSound);
   currentTimer_ = 0;
   didUserPlaceSideOrder = true;

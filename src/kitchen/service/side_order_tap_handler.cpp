@@ -19,7 +19,7 @@ void SideOrderTapHandler::BeginPreparing() {
 }
 
 void SideOrderTapHandler::OnFrame() {
-  if (state != State::Preparing || !SideOrderRulesOf(Restaurant()).ownClocks) return;
+  if (!isPreparing() || !SideOrderRulesOf(Restaurant()).ownClocks) return;
   currentTimer_ += Time().delta;
   if (currentTimer_ >= Kitchen().sideMachine->cookingTime) BecomeReady();
 }
@@ -43,7 +43,7 @@ void SideOrderTapHandler::OpenMould(bool open) {
 }
 
 void SideOrderTapHandler::OnPress() {
-  if (state == State::Ready && isSideOrderReadyToServe) checkCorrectOrderPlacement();
+  if (isSideServeable() && isSideOrderReadyToServe) checkCorrectOrderPlacement();
 }
 
 void SideOrderTapHandler::checkCorrectOrderPlacement() {
@@ -74,24 +74,6 @@ Routine SideOrderTapHandler::MoveSideOrderToCustomer(Vec2 servingPoint) {
   parts_.side->SetEnabled(!rules.customerKeepsDish);
   if (parts_.mould) parts_.mould->SetEnabled(true);
   ReturnHome(parts_.side->Self());
-}
-
-void SideOrderToppingHandler_8::OnStarted() {
-  canTap_ = ResLevel() >= GameData::sideOdrUnlkLvl;
-  if (!canTap_) ShowAsLocked(Self());
-}
-
-void SideOrderToppingHandler_8::OnPress() {
-  if (canTap_) PlaceToppingOnSide();
-}
-
-void SideOrderToppingHandler_8::PlaceToppingOnSide() {
-  for (const auto& slot : Kitchen().sideSlots) {
-    if (slot->state == SideOrderTapHandler::State::Ready && !slot->isSideOrderReadyToServe) {
-      slot->AddTopping();
-      return;
-    }
-  }
 }
 
 } // namespace zestova

@@ -21,6 +21,10 @@ public:
   /// A side that is not waits for its topping. None starts that way.
   bool isSideOrderReadyToServe = true;
 
+  bool isSideEmpty() const { return state == State::Empty; }
+  bool isPreparing() const { return state == State::Preparing; }
+  bool isSideServeable() const { return state == State::Ready; }
+
   void BeginPreparing();
   void BecomeReady();
   void AddTopping();
@@ -48,16 +52,9 @@ using SideOrderTapHandler_6 = SideOrderTapHandler;
 using SideOrderTapHandler_7 = SideOrderTapHandler;
 using SideOrderTapHandler_8 = SideOrderTapHandler;
 
-/// The bakery's cream for its side order. A tap tops the first side that waits for it.
-class SideOrderToppingHandler_8 : public Station {
-public:
-  void OnStarted() override;
-  void OnPress() override;
-
-private:
-  void PlaceToppingOnSide();
-
-  bool canTap_ = false;
-};
+/// Where each side cooks on its own clock, the slot is also the spot on which that side appears.
+using SideOrderPlacementHandler_3 = SideOrderTapHandler;
+using SideOrderPlacementHandler_7 = SideOrderTapHandler;
+using SideOrderPlacementHandler_8 = SideOrderTapHandler;
 
 } // namespace zestova

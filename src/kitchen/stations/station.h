@@ -11,6 +11,9 @@ struct IngredientsInfo;
 struct OpenKitchen;
 struct TutorialState;
 
+/// How long anything takes with the instant-cooking booster.
+inline constexpr float kInstantCookingSeconds = 1;
+
 /// The base of everything that works in a kitchen: short ways to its neighbours, the level and the tutorial.
 class Station : public Component {
 protected:

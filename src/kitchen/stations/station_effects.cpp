@@ -27,6 +27,10 @@ void Nudge(Object& station) {
   PunchScale(station, {0.05f, -0.07f}, 0.35f);
 }
 
+void AddPadlock(Object& place) {
+  AddImage(place, "ui/lock", {0, 0.08f}, {0.46f, 0.46f}).Self().name = "Padlock";
+}
+
 void ShowAsLocked(Object& station) {
   constexpr float kFaded = 0.5f;
   station.alpha = kFaded;

@@ -20,6 +20,8 @@ void Fly(Object& picture, Vec2 target, float seconds, float scale = 0.85f);
 void ReturnHome(Object& picture);
 /// The squash with which a station answers a tap that did something.
 void Nudge(Object& station);
+/// Marks a place that an upgrade opens.
+void AddPadlock(Object& place);
 /// Fades a station that a later level opens, and hangs a padlock on it.
 void ShowAsLocked(Object& station);
 
