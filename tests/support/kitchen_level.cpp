@@ -10,6 +10,7 @@
 #include "kitchen/service/drink_tap_handler.h"
 #include "kitchen/service/side_order_handler.h"
 #include "kitchen/service/side_order_tap_handler.h"
+#include "kitchen/service/tutorials/onboarding_steps.h"
 
 namespace zestova {
 
@@ -21,6 +22,7 @@ void KitchenLevel::Choose(int restaurantId, bool fullyUpgraded) {
   seconds = 900;
   Prefs().SetFlag(Key(isResTutorialCompleted, restaurant), true);
   Prefs().SetFlag(FirstDishBurned, true);
+  Prefs().SetFlag(Key(TutRes06, onboarding::kDishesTarget), true);
   if (!fullyUpgraded) return;
   for (const Name key : mainIngredientsMaxCounts[restaurant]) Prefs().SetInt(key, 3);
   Prefs().SetInt(drinksMaxCounts[restaurant][0], 3);

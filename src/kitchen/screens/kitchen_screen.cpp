@@ -9,6 +9,7 @@
 #include "kitchen/open_kitchen.h"
 #include "kitchen/screens/kitchen_layout.h"
 #include "kitchen/screens/worktop.h"
+#include "kitchen/service/tutorials/tutorial_guide.h"
 #include "level/build_level.h"
 #include "level/popups/offers/show_burn_msg.h"
 #include "level/world_layers.h"
@@ -39,6 +40,7 @@ void BuildKitchen(Run& run, int restaurant) {
   BuildSideOrder(worktop);
   worktop.ShareOutTaps();
   BuildLevel(run, std::move(worktop.stations));
+  BuildTutorial(run, restaurant);
   run.Instance<ShowBurnMsg>()->burnSpotOffset = layout.burnSpotOffset;
 }
 

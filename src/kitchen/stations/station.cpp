@@ -12,7 +12,17 @@
 
 namespace zestova {
 
+namespace {
+
 namespace keys = SharedPreferences;
+
+std::string TutorialStepKey(int restaurant, int step) {
+  static constexpr std::array kPrefixes{keys::TutRes00, keys::TutRes01, keys::TutRes02, keys::TutRes03, keys::TutRes04,
+                                        keys::TutRes05, keys::TutRes06, keys::TutRes07, keys::TutRes08};
+  return Key(kPrefixes[restaurant], step);
+}
+
+} // namespace
 
 OpenKitchen& Station::Kitchen() const {
   return Shared<OpenKitchen>();
@@ -72,9 +82,15 @@ bool Station::PassesTutorial(std::initializer_list<int> steps) const {
 }
 
 void Station::RecordTutorialStep(int step) const {
-  static constexpr std::array kPrefixes{keys::TutRes00, keys::TutRes01, keys::TutRes02, keys::TutRes03, keys::TutRes04,
-                                        keys::TutRes05, keys::TutRes06, keys::TutRes07, keys::TutRes08};
-  Prefs().SetFlag(Key(kPrefixes[Restaurant()], step), true);
+  Prefs().SetFlag(TutorialStepKey(Restaurant(), step), true);
+}
+
+bool Station::IsTutorialStepRecorded(int step) const {
+  return Prefs().Flag(TutorialStepKey(Restaurant(), step));
+}
+
+bool Station::IsFirstTutorialRecorded() const {
+  return Prefs().Flag(Key(keys::isResTutorialCompleted, Restaurant()));
 }
 
 void Station::RecordFirstTutorial() const {

@@ -40,6 +40,8 @@ protected:
   /// Stores that a step of this restaurant's tutorial is done.
   void RecordTutorialStep(int step) const;
   void RecordFirstTutorial() const;
+  bool IsTutorialStepRecorded(int step) const;
+  bool IsFirstTutorialRecorded() const;
 };
 
 } // namespace zestova

@@ -76,9 +76,12 @@ void CustomerSupply::AdmitDuringTutorial() {
       if (Prefs().Add(kTutorialCustomerCount, 1) == 1) Prefs().SetFlag(kCheckForTutorial, true);
     }
   } else if (!toppingsTutorialCompleted_) {
+    const std::optional<int> seat = DrawSeatForNextCustomer();
+    // The tutorial waits for this customer, so a seat whose coins still lie there must not use up the turn.
+    if (seat && !Prefs().Flag(keys::isCoinsCollected[*seat])) return;
     canCreateNewCustomer = false;
     closedByTutorial_ = true;
-    if (const std::optional<int> seat = DrawSeatForNextCustomer()) {
+    if (seat) {
       CreateCustomer(*seat);
       LogError("Arive HEre");
       toppingsTutorialCompleted_ = true;
