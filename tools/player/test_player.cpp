@@ -2,10 +2,11 @@
 
 #include "data/game_data.h"
 #include "drive/driver.h"
+#include "engine/draw/view.h"
+#include "kitchen/service/tutorials/overlay/tutorial_overlay.h"
 #include "level/controller/level_clock.h"
 #include "level/controller/main_game_controller.h"
 #include "level/targets.h"
-#include "level/tutorial_state.h"
 #include "player/cook.h"
 #include "player/kitchen_view.h"
 #include "player/pointing.h"
@@ -21,17 +22,6 @@ constexpr double kSecondsToRead = 0.4;
 constexpr double kTapSeconds = 2.0 / Driver::kFramesPerSecond;
 /// Even a slow player gets a double tap in before the kitchen forgets the first.
 constexpr double kSlowestDoubleTap = 0.4;
-
-/// A spotlight may be on a customer, and then its first child marks the station.
-std::optional<Vec2> StationPointedAt(const Run& run) {
-  const Object* spotlight = run.FindNamed("TutBlack");
-  if (!spotlight) return std::nullopt;
-  for (const Object* mark : {spotlight, spotlight->ChildCount() > 0 ? &spotlight->Child(0) : spotlight}) {
-    const Object* reached = ReachedAt(run, PixelOf(*mark));
-    if (reached && reached->InSpace() == Space::World) return PixelOf(*mark);
-  }
-  return std::nullopt;
-}
 
 int StarsOfWin(Run& run) {
   const std::array<int, 3>& thresholds = run.Shared<GameData>().StarsScore;
@@ -70,33 +60,20 @@ std::optional<LevelOutcome> TestPlayer::Play(double limitSeconds) {
 
 void TestPlayer::Act(Run& run) {
   const std::uint64_t frame = run.time.frame;
-  if (run.Shared<TutorialState>().isTutorialActive) {
-    if (pace_.cooks) FollowTutorial(run);
-  } else if (run.time.scale == 0) {
-    if (const std::optional<Vec2> decline = PopupCloseButton(run)) Tap(*decline);
-  } else if (pace_.cooks && !run.Shared<LevelState>().gameIsFinished) {
+  const TutorialOverlay& tutorial = *run.Instance<TutorialOverlay>();
+  if (const std::optional<Vec2> decline = run.time.scale == 0 ? PopupCloseButton(run) : std::nullopt) {
+    Tap(*decline);
+  } else if (tutorial.IsInTheWay()) {
+    if (pace_.cooks) FollowTutorial(run, tutorial);
+  } else if (pace_.cooks && run.time.scale > 0 && !run.Shared<LevelState>().gameIsFinished) {
     Cook(run);
   }
   if (run.time.frame == frame) driver_.Wait(kSecondsPerGlance);
 }
 
-// A message wants its OK, a tap where it points, or a dish that has yet to be made. The player tries them in turn.
-void TestPlayer::FollowTutorial(Run& run) {
-  const int message = run.Shared<TutorialState>().tutorialID;
-  if (std::exchange(message_, message) != message) {
-    tries_ = 0;
-    return driver_.Wait(kSecondsToRead);
-  }
-
-  const int attempt = tries_++ % 3;
-  if (attempt == 2) return Cook(run);
-  const Object* panel = run.FindNamed("TutMain");
-  if (!panel) return;
-  if (const std::optional<Vec2> pixel = attempt == 0 ? ButtonWithin(*panel) : StationPointedAt(run)) {
-    Tap(*pixel);
-    // Two quick taps on a plate would throw its dish away.
-    driver_.Wait(kSecondsToRead);
-  }
+void TestPlayer::FollowTutorial(Run& run, const TutorialOverlay& tutorial) {
+  driver_.Wait(kSecondsToRead);
+  if (const std::optional<Vec2> asked = tutorial.AsksForTapAt()) Tap(run.View().ToWindow(Space::Canvas)(*asked));
 }
 
 void TestPlayer::Cook(Run& run) {

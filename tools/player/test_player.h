@@ -8,6 +8,7 @@ namespace zestova {
 
 class Driver;
 class Run;
+class TutorialOverlay;
 
 /// How quick a player is.
 struct Pace {
@@ -43,14 +44,12 @@ public:
 
 private:
   void Act(Run& run);
-  void FollowTutorial(Run& run);
+  void FollowTutorial(Run& run, const TutorialOverlay& tutorial);
   void Cook(Run& run);
   void Tap(Vec2 pixel, bool twice = false);
 
   Driver& driver_;
   Pace pace_;
-  /// The tutorial message being read, and how often the player has tried to get past it.
-  int message_ = 0, tries_ = 0;
 };
 
 } // namespace zestova
