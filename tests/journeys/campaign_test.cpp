@@ -30,6 +30,58 @@ struct Campaign : CampaignJourney {
   }
 };
 
+TEST_F(Campaign, ANewcomerIsLedToTheFreeUpgradeAndFindsEverythingAfterARestart) {
+  Launch();
+  WaitForScreen(kMainMenuScreen);
+  Tap("PlayBtn");
+  WaitForScreen(kStoryScreen);
+  for (int page = 0; page < 4; ++page) Tap("NextBtn");
+  WaitForScreen(resSceneNames[6]);
+  ASSERT_TRUE(Autoplay().won);
+  NextLeadsToTheMap();
+
+  ReadHint();
+  Tap("ContinueBtn");
+  ReadHint();
+  Tap("Town/6");
+  WaitUntilShown("LevelList");
+  AnswerHint("Let’s Play Level 02");
+  AnswerHint("Beat your target");
+  AnswerHint("Serve all the Customers");
+  StartAndWin(6);
+  NextLeadsToTheMap();
+
+  HearTheNews();
+  PickLevel(6, 3);
+  AnswerHint("Keys are important");
+  AnswerHint("Achieve ");
+  StartAndWin(6);
+  NextLeadsToTheMap();
+
+  HearTheNews();
+  const int coins = Prefs().GetInt("coinsCount");
+  PickLevel(6, 4);
+  for (const char* hint : {"Upgrade your Kitchen", "You can Upgrade", "You can See", "Press Free"}) AnswerHint(hint);
+  EXPECT_EQ(Prefs().GetInt("coinsCount"), coins);
+  Wait(1.5);
+  Tap("Continue");
+  WaitUntilGone("KitchenUpgrades");
+  Tap("Level4");
+  StartAndWin(6);
+  const int earned = Prefs().GetInt("coinsCount");
+
+  Restart();
+  WaitForScreen(kMainMenuScreen);
+  Tap("PlayBtn");
+  WaitForScreen(kMapScreen);
+  HearTheNews();
+  EXPECT_EQ(TextOf("KeyBar"), "4/20");
+  EXPECT_EQ(Prefs().GetInt("coinsCount"), earned);
+  EXPECT_EQ(Prefs().GetInt("r6mainIng1"), 2);
+  PickLevel(6, 5);
+  EXPECT_TRUE(Shown("Level: 5"));
+}
+
 TEST_F(Campaign, WinningTheLastKeyOpensTheNextRestaurant) {
   HaveWon(20, {1});
   OpenMap();

@@ -18,6 +18,8 @@ struct RestlessPlayer : CampaignJourney, testing::WithParamInterface<int> {
       const Button* button = placed.object->Get<Button>();
       const bool isRestaurant = area && placed.object->Parent()->name == "Town";
       if (!isRestaurant && !(button && button->IsInteractable())) continue;
+      // Sharing paints the whole screen in software, which is slow.
+      if (placed.object->name.starts_with("Share")) continue;
       const Vec2 pixel = placed.toWindow(area->Area().Centre());
       if (stage.Pick(pixel) == area) pixels.push_back(pixel);
     }

@@ -98,7 +98,7 @@ TEST_F(RestaurantMap, TheChallengeCountdownRollsOverToTheNextDay) {
 TEST_F(RestaurantMap, EveryButtonLeadsSomewhereWithAWayBack) {
   HaveWon(6);
   OpenMap();
-  for (const char* button : {"AchievementsBtn", "OffersBtn", "ChalLevelBtn", "StoreBtn", "SettingsBtn", "RecipeBtn",
+  for (const char* button : {"AchievementsBtn", "MiniGameBtn", "OffersBtn", "ChalLevelBtn", "StoreBtn", "SettingsBtn", "RecipeBtn",
                              "KitchenUpgradesBtn", "KeyBar", "KeyBadge"}) {
     SCOPED_TRACE(button);
     Tap(button);

@@ -9,7 +9,7 @@ constexpr Vec2 kBoxSize{900, 176};
 /// The message stands at the foot of the screen, or higher up when its subject reaches below kLowSubject.
 constexpr float kBoxAboveFoot = 104, kBoxRaised = 170, kLowSubject = -130;
 constexpr Color kShade = Color::Hex(0x1d0f18, 0.6f);
-constexpr float kHoleMargin = 30, kFar = 2000;
+constexpr float kHoleMargin = 23, kFar = 2000;
 
 Image& AddShadePiece(Object& parent, std::string_view sprite) {
   Image& piece = AddImage(parent, sprite, {}, Vec2(100));

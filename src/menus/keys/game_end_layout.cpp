@@ -43,7 +43,7 @@ void BuildGameEndPopup(Object& root) {
   AddLabel(body, "Master Chef of Zestova", {kTextX + 44, 162}, 36, {400, 0}).style.color = kGold;
   AddNote(body,
           fmt::format("Every key is yours and the whole town is well fed. {}",
-                      canWrite ? "Tell us what we should cook next!" : "Thank you for playing!"),
+                      canWrite ? "What shall we cook next?" : "Thank you for playing!"),
           {kTextX, 80}, 26, {kWellWidth - 10, 90});
   AddRestaurants(body);
 
