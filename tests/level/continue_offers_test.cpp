@@ -1,8 +1,8 @@
 #include "data/campaign/prepare_level.h"
+#include "engine/input/input.h"
 #include "level/controller/main_game_controller.h"
 #include "level/popups/offers/show_burn_msg.h"
 #include "support/bare_level.h"
-#include "engine/input/input.h"
 
 namespace zestova {
 namespace {
@@ -116,6 +116,23 @@ TEST_F(ContinueOffers, TheBurnOverlayMarksTheWareOrElseTheItem) {
     EXPECT_FALSE(Game().FindNamed("burnBlack"));
     EXPECT_EQ(Prefs().GetInt("BurnedDishes"), 0);
   }
+}
+
+TEST_F(ContinueOffers, ALostCustomerStaysInViewAtEverySeatAndIsForgiven) {
+  targets.nlc = 0, customerDelay = 0.1f;
+  orders.assign(5, "D");
+  Prefs().SetInt("SaveMessageAmount1", 4);
+  Begin();
+  for (CustomerController* customer : {&Seated(0), &Seated(1), &Seated(2), &Seated(3)}) {
+    SCOPED_TRACE(customer->mySeat);
+    customer->currentCustomerPatience = 0.01f;
+    Wait(0.5);
+    const float halfPanel = CentreOf("SaveMessage/Body/Trim/Close").x - CentreOf("SaveMessage/Body").x;
+    EXPECT_GT(std::abs(CentreOf("BlackImg/spotlight").x - CentreOf("SaveMessage/Body").x), halfPanel + 80);
+    Tap("Free!");
+    WaitUntilGone("BlackImg");
+  }
+  EXPECT_FALSE(State().gameIsFinished);
 }
 
 TEST_F(ContinueOffers, TheGameStandsStillUntilEveryOpenOfferIsAnswered) {

@@ -84,6 +84,30 @@ TEST_F(LevelEnding, FromTheBellOnNothingChangesTheResult) {
   EXPECT_EQ(script.EventsNamed("level_finish")[0]["result"], AnalyticsValue("win"));
 }
 
+TEST_F(LevelEnding, NobodyIsLostBehindThePopup) {
+  Begin();
+  Seated(0).currentCustomerPatience = 1;
+  State().totalMoneyMade = 10;
+  State().gameIsFinished = true;
+  Wait(6);
+  EXPECT_EQ(Prefs().GetInt("C_LossCustomer"), 0);
+}
+
+TEST_F(LevelEnding, AWinAsksTheMapForTheHintThatIsDue) {
+  const std::pair<int, const char*> hints[] = {{0, "canShowWelcomeMessage"},
+                                               {1, "MedalImportanceTut"},
+                                               {2, "CanShowFirstMedalMissingTutorial"},
+                                               {19, "canShowMedalTutorial"}};
+  Prefs().SetFlag("TutRes06_09", true);
+  for (const auto& [wonLevel, flag] : hints) {
+    level = wonLevel;
+    Prefs().SetInt("HighestUnlockedLevel", level);
+    EXPECT_FALSE(Prefs().Flag(flag)) << flag;
+    Finish(10);
+    EXPECT_TRUE(Prefs().Flag(flag)) << flag;
+  }
+}
+
 TEST_F(LevelEnding, TheLastKeyOpensTheNextRestaurantOnce) {
   level = 19;
   Prefs().SetInt("Keys", 19);

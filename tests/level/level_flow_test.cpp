@@ -160,6 +160,19 @@ TEST_F(LevelFlow, CandiesHoldOnlyThoseWhoAreThereAndTheCupcakeRefills) {
   EXPECT_EQ(Prefs().GetInt("CandyCount") + Prefs().GetInt("CupCakeCount"), 0);
 }
 
+TEST_F(LevelFlow, ACupcakeIsNotWastedOnCustomersWhomTheCandiesHold) {
+  Prefs().SetInt("CandyCount", 1);
+  Prefs().SetInt("CupCakeCount", 1);
+  Begin();
+  CustomerController& customer = Seated(0);
+  Wait(10);
+  Controller().FreezeCustomerPatience();
+  Wait(0.5);
+  Controller().FillCustomerPatience();
+  Wait(3);
+  EXPECT_EQ(customer.currentCustomerPatience, 30);
+}
+
 TEST_F(LevelFlow, TheTimeStopGivesTwentySecondsOnceForTwoGems) {
   customerDelay = 60;
   Begin();

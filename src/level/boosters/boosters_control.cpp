@@ -47,9 +47,12 @@ void BoostersControl::SelectBooster(std::string_view b_Name) {
 
 void BoostersControl::OpenBoosterStore() {
   constexpr int kBoosterTab = 2;
-  const Handle<PauseManager> pause = Instance<PauseManager>();
-  const bool levelIsRunning = pause && !pause->isPaused && !Instance<MainGameController>()->HasEnded();
-  if (!levelIsRunning) OpenStore(Game().Canvas(), kBoosterTab);
+  const Handle<MainGameController> level = Instance<MainGameController>();
+  if (!level) {
+    OpenStore(Game().Canvas(), kBoosterTab);
+  } else if (Instance<PauseManager>()->isPaused || level->HasEnded()) {
+    level->OpenStore().OpenSelectedStore(kBoosterTab);
+  }
 }
 
 } // namespace zestova

@@ -2,7 +2,6 @@
 
 #include "engine/scene/component.h"
 
-
 namespace zestova {
 
 class Image;
@@ -24,5 +23,8 @@ private:
   float seconds_;
 };
 
+/// Around the candies and around the bought time.
+using FreezeClock = RadialTimer;
+using TimerClock = RadialTimer;
 
 } // namespace zestova

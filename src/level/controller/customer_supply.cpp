@@ -31,7 +31,7 @@ void CustomerSupply::OnCreated() {
   delay_ = Shared<DataAutoGeneration>().customerDelay;
   Prefs().SetFlag(keys::OutOfCustomersPurchased, false);
   Prefs().SetString(keys::LastCustomers, kNoRecentFigures);
-  ExpectCustomers(int(Shared<GameData>().customersOrder.size()));
+  ExpectCustomers(controller_->GetTotalCustomersForCurrentLevel());
 }
 
 void CustomerSupply::ExpectCustomers(int count) {
@@ -89,13 +89,17 @@ void CustomerSupply::AdmitDuringTutorial() {
   }
 }
 
-std::optional<int> CustomerSupply::DrawSeatForNextCustomer() {
-  if (AllHaveCome()) return std::nullopt;
-  std::vector<int> freeSeatIndex;
+std::vector<int> CustomerSupply::MonitorAvailableSeats() const {
+  std::vector<int> seats;
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (availableSeatForCustomers_[seat]) freeSeatIndex.push_back(seat);
+    if (availableSeatForCustomers_[seat]) seats.push_back(seat);
   }
-  if (freeSeatIndex.empty()) return std::nullopt;
+  return seats;
+}
+
+std::optional<int> CustomerSupply::DrawSeatForNextCustomer() {
+  const std::vector<int> freeSeatIndex = MonitorAvailableSeats();
+  if (freeSeatIndex.empty() || AllHaveCome()) return std::nullopt;
   return Rng().Pick(freeSeatIndex);
 }
 

@@ -36,6 +36,8 @@ public:
 private:
   void ExpectCustomers(int count);
   bool AllHaveCome() const { return currentCustomerID_ >= totalCustomers_ - 1; }
+  /// The free seats, ascending.
+  std::vector<int> MonitorAvailableSeats() const;
   std::optional<int> DrawSeatForNextCustomer();
   void AdmitDuringTutorial();
   void CreateCustomer(int seat);

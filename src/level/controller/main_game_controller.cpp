@@ -72,8 +72,7 @@ void MainGameController::OnStarted() {
   if (currentResLevel == 0) Prefs().Add(keys::FirstLevelCounter, 1);
   Shared<GameData>().GetProductPrice(selectdRes);
 
-  DisableAllFoodItems(false);
-  Start(StartGame());
+  Start(ShowGameTargetPopUpAtStart());
   if (selectdRes != GameData::FirstRestaurantIndex) {
     StationSetup(parts.stations, Prefs(), selectdRes).EnableDressingsWhenNeeded(currentResLevel);
   }
@@ -86,8 +85,17 @@ void MainGameController::DisableAllFoodItems(bool hide) {
   for (const Handle<Object>& item : parts.stations.AllFoodItems) item->Show(!hide);
 }
 
-Routine MainGameController::StartGame() {
+int MainGameController::GetTotalCustomersForCurrentLevel() const {
+  return int(Shared<GameData>().customersOrder.size());
+}
+
+Routine MainGameController::ShowGameTargetPopUpAtStart() {
+  DisableAllFoodItems(false);
   co_await Seconds(0.7f);
+  co_await StartGame();
+}
+
+Routine MainGameController::StartGame() {
   // The pizzeria has no position in the play order.
   PlayMusic(Game(), selectdRes == 3 ? Sound::Res9 : Sound(int(Sound::Res1) + resIndex));
   co_await Seconds(0.6f);
@@ -116,7 +124,8 @@ void MainGameController::WatchForTrashedDish() {
 }
 
 void MainGameController::StopTimeAndPatience(bool stop) {
-  Prefs().SetFlag(keys::isPatienceFreezed, stop);
+  // Nobody can be served after the bell, so nobody is lost after it either.
+  Prefs().SetFlag(keys::isPatienceFreezed, stop || HasEnded());
   Prefs().SetFlag(keys::isTimerStopped, stop);
 }
 
@@ -136,8 +145,8 @@ void MainGameController::SetCustomerCreation() {
   parts.supply->canCreateNewCustomer = true;
 }
 
-void MainGameController::OpenStore() {
-  zestova::OpenStore(Game().Canvas());
+StoreManager& MainGameController::OpenStore() {
+  return zestova::OpenStore(Game().Canvas());
 }
 
 void MainGameController::InitFirstDrinkForEveryLevel() {

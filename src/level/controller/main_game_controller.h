@@ -13,6 +13,7 @@ namespace zestova {
 class CoinPiles;
 class CustomerSupply;
 class LevelClock;
+class StoreManager;
 class TimedBoosters;
 
 /// Runs one level, from the creation of a kitchen screen to its end. It sets the level up, and then in each frame
@@ -45,6 +46,7 @@ public:
   Signal<> dishSold;
   Signal<> likeEarned;
 
+  int GetTotalCustomersForCurrentLevel() const;
   bool HasEnded() const { return didAllCustomersCome_; }
   /// Pauses the game behind the save-me offer, unless one was declined or the level has ended.
   bool OfferSaveMe(SaveMeMessage message);
@@ -52,7 +54,7 @@ public:
   void ShowOutOfCustomersPop();
   /// Lets the next customer come at once.
   void SetCustomerCreation();
-  void OpenStore();
+  StoreManager& OpenStore();
   void InitFirstDrinkForEveryLevel();
 
   /// The candies, the cupcake and the time stop. Each takes its own price.
@@ -68,6 +70,7 @@ private:
   void Init();
   void ReportLevelStart();
   void DisableAllFoodItems(bool hide);
+  Routine ShowGameTargetPopUpAtStart();
   Routine StartGame();
   void WatchForTrashedDish();
   void StopTimeAndPatience(bool stop);

@@ -55,14 +55,15 @@ Routine TimedBoosters::RunCandies(std::vector<Handle<CustomerController>> custom
 }
 
 void TimedBoosters::FillCustomerPatience() {
-  if (SpendOne(kCupCakeCount)) Start(RunCupcake());
-}
-
-Routine TimedBoosters::RunCupcake() {
+  if (!SpendOne(kCupCakeCount)) return;
   for (CustomerController* customer : CustomersInPlay(Game())) {
     customer->parts.candyRain->SetEnabled(true);
     Prefs().SetFlag(keys::isPatienceFilled, true);
   }
+  Start(DiableCandies());
+}
+
+Routine TimedBoosters::DiableCandies() {
   co_await Seconds(1);
   Prefs().SetFlag(keys::isCupCakeSelected, false);
   Prefs().SetFlag(keys::isPatienceFilled, false);

@@ -23,7 +23,7 @@ public:
 private:
   bool SpendOne(std::string_view countKey);
   Routine RunCandies(std::vector<Handle<CustomerController>> customers);
-  Routine RunCupcake();
+  Routine DiableCandies();
   void DisableCustomersCandies();
 
   Handle<MainGameController> controller_;

@@ -40,8 +40,8 @@ void CustomerController::Arrive(int seat, int number) {
   customerID = number;
   parts.candyRain->SetEnabled(false);
   Self().Place({-kOffScreen, kSeatPositions.at(seat).y}).Show();
+  StarMovingCustomerTashreef();
   SetCustomerOrder();
-  visit_ = Start(GoToSeat());
 }
 
 void CustomerController::OnEnabled() {
@@ -66,7 +66,8 @@ float CustomerController::StartingPatience() const {
 
 void CustomerController::SetCustomerOrder() {
   const GameData& level = Shared<GameData>();
-  const auto& orders = Shared<LevelState>().canUseExtraCustomersOrder ? level.outOfCustomersOrder : level.customersOrder;
+  const auto& orders =
+      Shared<LevelState>().canUseExtraCustomersOrder ? level.outOfCustomersOrder : level.customersOrder;
   for (const auto code : std::views::split(orders.at(customerID), ',')) {
     customerOrder.emplace_back(code.begin(), code.end());
   }
@@ -81,14 +82,18 @@ Vec2 CustomerController::ServingPoint() const {
   return kSeatPositions[mySeat];
 }
 
-Routine CustomerController::GoToSeat() {
+void CustomerController::StarMovingCustomerTashreef() {
+  visit_ = Start(goToSeat());
+}
+
+Routine CustomerController::goToSeat() {
   timeVariance_ = Rng().Fraction();
   co_await WalkTo(kSeatPositions[mySeat].x);
 
   Self().Place(kSeatPositions[mySeat]);
   isOnSeat = true;
   parts.animation->SitDown(kStandingRise);
-  parts.voice->PlayCustomerArivalSound();
+  parts.voice->PlaySfx(SoundsType::Arive);
   parts.requestBubble->Open(Shared<GameData>().MainTarget == "likes");
   co_await PatienceBar();
 }
@@ -98,7 +103,8 @@ Routine CustomerController::WalkTo(float x) {
   Vec3& position = Self().position;
   while (true) {
     position.x += kSpeed * Time().delta;
-    position.y = kSeatPositions[mySeat].y + kStandingRise + kBobHeight * float(std::sin(10 * (Time().now + timeVariance_)));
+    position.y =
+        kSeatPositions[mySeat].y + kStandingRise + kBobHeight * float(std::sin(10 * (Time().now + timeVariance_)));
     if (position.x >= x) co_return;
     co_await NextFrame();
   }
@@ -109,10 +115,7 @@ Routine CustomerController::PatienceBar() {
     if (Prefs().Flag(keys::isPatienceFreezed) || isPatiencePause) {
       parts.animation->currentAnimState = AnimState::Entered;
       co_await Seconds(2);
-    } else if (Prefs().Flag(keys::isPatienceFilled)) {
-      currentCustomerPatience = customerPatience;
-      parts.requestBubble->ChangePatience(1);
-    } else {
+    } else if (!Prefs().Flag(keys::isPatienceFilled)) {
       const float drained = kDrainPerSecond * Time().delta;
       currentCustomerPatience -= drained;
       parts.requestBubble->ChangePatience(-drained / customerPatience);
@@ -123,6 +126,11 @@ Routine CustomerController::PatienceBar() {
 }
 
 void CustomerController::OnFrame() {
+  // Not in the countdown, which sleeps while the candies hold it and would let a cupcake go to waste.
+  if (isOnSeat && Prefs().Flag(keys::isPatienceFilled)) {
+    currentCustomerPatience = customerPatience;
+    parts.requestBubble->ChangePatience(1);
+  }
   if (currentCustomerPatience <= patienceForLikes_) parts.requestBubble->HideLikeIcon();
 }
 
@@ -130,7 +138,7 @@ void CustomerController::LosePatience() {
   if (Shared<TargetHandler>().nlc != TargetHandler::kNone) ShowCustomerLeavingMsg();
   parts.candyRain->SetEnabled(false);
   parts.requestBubble->HidePatienceFill();
-  parts.voice->PlayCustomerAngrySound();
+  parts.voice->PlaySfx(SoundsType::Angry);
   Leave();
   Prefs().Add(keys::AC_LossCust, 1);
   Prefs().Add(keys::C_LossCustomer, 1);

@@ -25,7 +25,7 @@ public:
     Handle<CustomerAnimation> animation;
     Handle<CustomerVoice> voice;
     Handle<FallingCandyMain> candyRain;
-    /// Darkens the room behind a lost customer while the save-me offer is open.
+    /// Darkens all but a lost customer while the save-me offer is open.
     Handle<Object> blackImg;
   };
   Parts parts;
@@ -65,13 +65,15 @@ public:
 private:
   float StartingPatience() const;
   void SetCustomerOrder();
-  Routine GoToSeat();
+  void StarMovingCustomerTashreef();
+  Routine goToSeat();
   Routine WalkTo(float x);
   Routine PatienceBar();
   void LosePatience();
   void ShowCustomerLeavingMsg();
 
   void TakeItem(std::string_view productCode);
+  void UpdateCustomerRemainingOrderDisplay(std::string_view productCode);
   void CountDish();
   void SettleCurrentItemCost(int cost);
   void GiveLike();

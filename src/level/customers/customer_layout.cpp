@@ -10,6 +10,7 @@
 #include "level/customers/customer_voice.h"
 #include "level/customers/order_bubble.h"
 #include "level/effects/falling_candy.h"
+#include "level/effects/spotlight.h"
 #include "level/seats.h"
 #include "level/world_layers.h"
 
@@ -25,8 +26,8 @@ NLOHMANN_JSON_SERIALIZE_ENUM(VoiceGroup, {{VoiceGroup::Man, "male"},
 namespace {
 
 constexpr float kPixel = kWorldUnitsPerArtPixel;
-/// Covers the room from any seat.
-constexpr Vec2 kShadeSize{44, 20};
+constexpr Vec2 kSpotlightAt = ArtStep(0, -165);
+constexpr float kSpotlightDiameter = 4.8f;
 
 /// How one state of a figure moves, over and over. Lengths are in art pixels.
 struct Gesture {
@@ -40,8 +41,10 @@ struct Gesture {
 };
 // Back hair is part of the body, so the head never strays more than four pixels from it.
 constexpr Gesture kGestures[] = {
-    {"Walk", "content", 1.256f, 2.5f, 0, 0, 0},        {"PlayIdeal", "content", 3.6f, 0.7f, 0, 1.5f, 1.5f},
-    {"PlaySad", "sad", 4.2f, 1.1f, -3, 4, 0},          {"PlayAngry", "angry", 0.32f, 0.35f, 0, 0, 2.5f},
+    {"Walk", "content", 1.256f, 2.5f, 0, 0, 0},
+    {"PlayIdeal", "content", 3.6f, 0.7f, 0, 1.5f, 1.5f},
+    {"PlaySad", "sad", 4.2f, 1.1f, -3, 4, 0},
+    {"PlayAngry", "angry", 0.32f, 0.35f, 0, 0, 2.5f},
     {"PlayCollect", "delighted", 0.75f, 1.8f, 13, -2, 0},
 };
 
@@ -83,15 +86,6 @@ CustomerAnimation& AddLooks(CustomerController& customer, const std::string& nam
       CustomerAnimation::Parts{customer, AddGestures(pose, head, art), body, armsOnCounter, armsDown});
 }
 
-Object& AddRoomShade(Object& figure) {
-  Object& shade = figure.AddChild("BlackImg", {}, kShadeSize).Hide();
-  shade.layer = layer::kSeatedCustomers - 1;
-  auto& picture = shade.Add<Image>("ui/white");
-  picture.fit = Image::Fit::Stretch;
-  picture.color = Color::Hex(0x000000, 0.55f);
-  return shade;
-}
-
 } // namespace
 
 std::vector<Handle<CustomerController>> AddCustomers(Object& world, MainGameController& controller) {
@@ -109,7 +103,7 @@ std::vector<Handle<CustomerController>> AddCustomers(Object& world, MainGameCont
                       .animation = AddLooks(customer, name, float(customers.size())),
                       .voice = figure.Add<CustomerVoice>(voice),
                       .candyRain = figure.Add<FallingCandyMain>(customer),
-                      .blackImg = AddRoomShade(figure)};
+                      .blackImg = AddSpotlight(figure, "BlackImg", kSpotlightAt, kSpotlightDiameter)};
 
     Object& murmur = figure.AddChild("Murmur");
     murmur.Add<CustomerSoundsManager>(customer, murmur.Add<AudioSource>(), voice);

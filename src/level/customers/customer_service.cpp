@@ -29,12 +29,12 @@ constexpr float kBarPerItem = 0.17f;
 
 bool CustomerController::ReceiveOrder(std::vector<int>& items) {
   std::ranges::sort(items);
-  const auto match = std::ranges::find(customerOrder, items, IngredientIDs);
-  if (items.empty() || match == customerOrder.end()) return false;
+  const std::string_view productDressing = IdentifyProductDressing(items);
+  const std::string code = std::string(IdentifyProduct(items)).append(productDressing);
+  if (code.empty() || !Owes(code)) return false;
 
-  const std::string code = *match;
   items.clear();
-  if (HasTopping(code)) Prefs().Add(keys::C_ToppingsServed, 1);
+  if (!productDressing.empty()) Prefs().Add(keys::C_ToppingsServed, 1);
   CountDish();
   TakeItem(code);
   return true;
@@ -55,18 +55,23 @@ bool CustomerController::ReceiveDrinkOrder() {
 }
 
 void CustomerController::CountDish() {
-  for (const keys::Name counter : {keys::SoldDishes, keys::AC_ServdDishs, keys::C_DishesServed}) Prefs().Add(counter, 1);
+  for (const keys::Name counter : {keys::SoldDishes, keys::AC_ServdDishs, keys::C_DishesServed})
+    Prefs().Add(counter, 1);
 }
 
 // The item is counted before this runs, so that the heads-up display lights a star with the item that earns it.
 void CustomerController::TakeItem(std::string_view productCode) {
   parts.animation->StartCollectOrderAnimation();
   ++totalProductsReceived_;
-  customerOrder.erase(std::ranges::find(customerOrder, productCode));
-  parts.requestBubble->Strike(productCode);
+  UpdateCustomerRemainingOrderDisplay(productCode);
   parts.gameController->dishSold.Emit();
   SettleCurrentItemCost(
       CalculatePriceIndex(IngredientIDs(productCode), parts.gameController->selectdRes, Shared<GameData>()));
+}
+
+void CustomerController::UpdateCustomerRemainingOrderDisplay(std::string_view productCode) {
+  customerOrder.erase(std::ranges::find(customerOrder, productCode));
+  parts.requestBubble->Strike(productCode);
 }
 
 void CustomerController::SettleCurrentItemCost(int cost) {
@@ -79,13 +84,13 @@ void CustomerController::SettleCurrentItemCost(int cost) {
   ShowFloatingText(Game(), Key("+", cost + tip), ServingPoint());
 
   if (!customerOrder.empty()) {
-    parts.voice->PlayCustomerCollectSound();
+    parts.voice->PlaySfx(SoundsType::CollectOrder);
     currentCustomerPatience += kPatiencePerItem;
     parts.requestBubble->ChangePatience(kBarPerItem);
     return;
   }
 
-  parts.voice->PlayCustomerLeaveSound();
+  parts.voice->PlaySfx(SoundsType::Leave);
   Leave();
   Prefs().Add(keys::AC_ServdCust, 1);
   Prefs().Add(keys::C_CustomerServed, 1);
@@ -113,7 +118,8 @@ void CustomerController::GiveLike() {
     parts.requestBubble->HideLikeIcon();
     return;
   }
-  for (const keys::Name counter : {keys::LikesFromCustomers, keys::AC_likeCustomers, keys::C_Likes}) Prefs().Add(counter, 1);
+  for (const keys::Name counter : {keys::LikesFromCustomers, keys::AC_likeCustomers, keys::C_Likes})
+    Prefs().Add(counter, 1);
   parts.gameController->likeEarned.Emit();
   parts.requestBubble->WaveLikeIcon();
 }

@@ -32,6 +32,16 @@ bool IsMale(VoiceGroup group) {
 
 } // namespace
 
+void CustomerVoice::PlaySfx(SoundsType type) {
+  switch (type) {
+  case SoundsType::Arive: PlayCustomerArivalSound(); break;
+  case SoundsType::CollectOrder: PlayCustomerCollectSound(); break;
+  case SoundsType::Leave: PlayCustomerLeaveSound(); break;
+  case SoundsType::Angry: Start(PlayCustomerAngrySound()); break;
+  case SoundsType::Sad: break;
+  }
+}
+
 void CustomerVoice::PlayCustomerArivalSound() {
   ChimeThenSay(CustomerArive, 0.7f, LinesOf(group_).arrival);
 }
@@ -44,10 +54,6 @@ void CustomerVoice::PlayCustomerLeaveSound() {
   ChimeThenSay(OrderRecieveSound, 0.75f, LinesOf(group_).leave);
 }
 
-void CustomerVoice::PlayCustomerAngrySound() {
-  Start(Complain());
-}
-
 void CustomerVoice::ChimeThenSay(Sound chime, float seconds, std::vector<Sound> lines) {
   PlayCustomerSound(*this, chime);
   After(seconds, [this, lines = std::move(lines)] { SayOneOf(lines); });
@@ -57,7 +63,7 @@ void CustomerVoice::SayOneOf(const std::vector<Sound>& lines) {
   if (!lines.empty()) PlayCustomerSound(*this, Rng().Pick(lines));
 }
 
-Routine CustomerVoice::Complain() {
+Routine CustomerVoice::PlayCustomerAngrySound() {
   co_await EndOfFrame();
   if (IsMale(group_)) {
     PlayCustomerSound(*this, mhuhh);

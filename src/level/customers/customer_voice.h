@@ -11,21 +11,23 @@ class AudioSource;
 class CustomerController;
 
 enum class VoiceGroup { Man, Woman, Boy, Girl };
+enum class SoundsType { Arive, Sad, Angry, CollectOrder, Leave };
 
 /// What a figure says at the turns of a visit. Each line replaces the one before.
 class CustomerVoice : public Component {
 public:
   explicit CustomerVoice(VoiceGroup group) : group_(group) {}
 
+  /// Sadness has no line.
+  void PlaySfx(SoundsType type);
+
+private:
   void PlayCustomerArivalSound();
   void PlayCustomerCollectSound();
   void PlayCustomerLeaveSound();
-  void PlayCustomerAngrySound();
-
-private:
+  Routine PlayCustomerAngrySound();
   void ChimeThenSay(Sound chime, float seconds, std::vector<Sound> lines);
   void SayOneOf(const std::vector<Sound>& lines);
-  Routine Complain();
 
   VoiceGroup group_;
 };

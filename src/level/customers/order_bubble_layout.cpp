@@ -25,13 +25,14 @@ constexpr float kIconX = 14;
 constexpr float kBarX = -72, kBarFoot = -22, kBarWidth = 18, kBarRim = 2;
 constexpr float kFillWidth = kBarWidth - 2 * kBarRim;
 
-Vec2 IconSize(char productLetter) {
-  switch (productLetter) {
-  case 'D': return ArtSize(110, 96);
-  case 'S': return ArtSize(118, 90);
-  default: return ArtSize(135, 96);
+/// Sizes an order's icon by its kind, so that a glass and a plate look equally large.
+struct ScaleSetterOrders {
+  static constexpr Vec2 kDish = ArtSize(135, 96), kDrink = ArtSize(110, 96), kSide = ArtSize(118, 90);
+
+  static void SetScale(Object& icon, std::string_view code) {
+    icon.size = code == "D" ? kDrink : code == "S" ? kSide : kDish;
   }
-}
+};
 
 std::string_view FillSprite(float patience) {
   if (patience > 0.5f) return "customers/patience-green";
@@ -52,7 +53,8 @@ OrderBubble& AddOrderBubble(Object& figure) {
   Object& sheet = paper.Self();
 
   OrderBubble::Parts parts{.bubble = bubble, .paper = paper};
-  for (int slot = 0; slot < OrderBubble::kSlots; ++slot) parts.products[slot] = AddPicture(sheet, Key("Product", slot + 1));
+  for (int slot = 0; slot < OrderBubble::kSlots; ++slot)
+    parts.products[slot] = AddPicture(sheet, Key("Product", slot + 1));
   parts.tick = AddImage(sheet, "ui/tick", ArtStep(kIconX, kShapes[0].iconY[0]), ArtSize(88, 88)).Self();
   parts.patienceBarBG = AddPicture(sheet, "PatienceBar", "customers/patience-back").Self();
   parts.patienceBarFG = AddPicture(*parts.patienceBarBG, "Fill");
@@ -71,7 +73,7 @@ void OrderBubble::SetOrderPositions() {
   for (int slot = 0, row = 0; slot < kSlots; ++slot) {
     Object& icon = parts_.products[slot]->Self().Show(!codes_[slot].empty());
     if (codes_[slot].empty()) continue;
-    icon.Place(ArtStep(kIconX, shape.iconY[row++])).size = IconSize(codes_[slot].front());
+    ScaleSetterOrders::SetScale(icon.Place(ArtStep(kIconX, shape.iconY[row++])), codes_[slot]);
   }
 
   // The like icon marks the half of the bar, down to which a customer still gives one.

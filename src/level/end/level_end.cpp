@@ -28,11 +28,11 @@ constexpr float kConfettiSeconds = 5;
 
 } // namespace
 
-Routine LevelEnd::ProcessGameFinish() {
+Routine LevelEnd::processGameFinish() {
   won_ = isTargetAchieved(Game()) && !parts_.controller->dontShowMessageAgain;
   parts_.shield->Show();
   Prefs().SetFlag(keys::isgameOver, true);
-  if (!CustomersInPlay(Game()).empty()) Prefs().SetFlag(keys::isPatienceFreezed, true);
+  DealWithCustomers();
   PlayInPlaceOfMusic(Sound::TimeEndBell);
   SendLevelFinishEvent(false);
 
@@ -57,15 +57,13 @@ Routine LevelEnd::Win() {
   LevelResult result(Game(), level);
   LogError("Game Win Sfx goes HEre");
   result.StoreEarnings();
-  const int score = MainTargetScore(Game());
+  const int score = result.GetCalculatedScore();
   parts_.AnimSnow->Self().Show();
   After(kConfettiSeconds, [this] { parts_.AnimSnow->StopEmitting(); });
   co_await DimTheKitchen();
 
   Prefs().SetInt(keys::LastWonLevel, level.currentLevelNum);
-  if (level.selectdRes == GameData::FirstRestaurantIndex && level.currentResLevel == 0) {
-    Shared<TutorialState>().showThisTutorial.Emit(kLevelCompletedHint);
-  }
+  ShowLevelCompletedTutorialMsg();
   co_await Seconds(0.2f);
   LogError("Game Win Sfx goes HEre again.");
   result.StoreProgress(score);
@@ -86,6 +84,16 @@ Routine LevelEnd::DimTheKitchen() {
   parts_.topBar->SetEnabled(false);
   FadeTo(parts_.topBar->Self(), 0, 0.2f);
   FadeTo(parts_.blackScreen->Show(), 1, 0.2f);
+}
+
+void LevelEnd::DealWithCustomers() {
+  if (!CustomersInPlay(Game()).empty()) Prefs().SetFlag(keys::isPatienceFreezed, true);
+}
+
+void LevelEnd::ShowLevelCompletedTutorialMsg() {
+  const MainGameController& level = *parts_.controller;
+  if (level.selectdRes != GameData::FirstRestaurantIndex || level.currentResLevel != 0) return;
+  Shared<TutorialState>().showThisTutorial.Emit(kLevelCompletedHint);
 }
 
 void LevelEnd::PlayInPlaceOfMusic(Sound sound) {

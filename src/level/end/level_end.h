@@ -3,7 +3,6 @@
 #include "data/audio/sound.h"
 #include "engine/scene/component.h"
 
-
 namespace zestova {
 
 class MainGameController;
@@ -24,14 +23,16 @@ public:
   };
   explicit LevelEnd(Parts parts) : parts_(std::move(parts)) {}
 
-  void Begin() { Start(ProcessGameFinish()); }
+  void Begin() { Start(processGameFinish()); }
   void SendLevelFinishEvent(bool isQuiting);
 
 private:
-  Routine ProcessGameFinish();
+  Routine processGameFinish();
   Routine Win();
   Routine Lose();
   Routine DimTheKitchen();
+  void DealWithCustomers();
+  void ShowLevelCompletedTutorialMsg();
   void PlayInPlaceOfMusic(Sound sound);
   void ResetAllBoosters();
 

@@ -6,6 +6,7 @@
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
 #include "level/controller/main_game_controller.h"
+#include "level/targets.h"
 
 #include <algorithm>
 
@@ -34,7 +35,8 @@ void LevelResult::StoreEarnings() {
     prefs_.SetFlag(keys::canShowWelcomeMessage, true);
     prefs_.SetFlag("Level1Win", true);
   }
-  if (level_.currentLevelNum == 1 && !prefs_.Flag(keys::TutLevelScreen[8])) prefs_.SetFlag(keys::MedalImportanceTut, true);
+  if (level_.currentLevelNum == 1 && !prefs_.Flag(keys::TutLevelScreen[8]))
+    prefs_.SetFlag(keys::MedalImportanceTut, true);
 }
 
 void LevelResult::SetCoinsGain() {
@@ -53,10 +55,15 @@ void LevelResult::BoosterWinAchivCheck() {
   if (!state.didLossCustomer) prefs_.Add(keys::AC_nlcWin, 1);
 }
 
+int LevelResult::GetCalculatedScore() const {
+  const int score = MainTargetScore(run_);
+  LogError("Score is : {}", score);
+  return score;
+}
+
 void LevelResult::StoreProgress(int score) {
   const int starsBefore = StateOf(level_.currentResLevel);
-  SetStars(score, starsBefore);
-  SetKey();
+  SetStarsandKeys(score, starsBefore);
   UnlockNextLevel();
   UnlockNextRes();
   CheckMedalTutorial();
@@ -64,8 +71,12 @@ void LevelResult::StoreProgress(int score) {
   prefs_.Add(keys::C_LevelPlayCount, 1);
 }
 
+void LevelResult::SetStarsandKeys(int score, int starsBefore) {
+  SetStars(score, starsBefore);
+  SetKey();
+}
+
 void LevelResult::SetStars(int score, int starsBefore) {
-  LogError("Score is : {}", score);
   const std::array<int, 3>& thresholds = run_.Shared<GameData>().StarsScore;
   const int stars = score >= thresholds[2] ? 3 : score >= thresholds[1] ? 2 : 1;
   if (stars < starsBefore) return;
@@ -161,8 +172,9 @@ void LevelResult::UnlockNextRes() {
 }
 
 void LevelResult::ResetCustomersStopingPrefs() {
-  for (const keys::Name flag : {keys::isFirstAppatizerServed, keys::isFirstMD1TopingServed, keys::isFirstAD1TopingServed,
-                                keys::isFirstMD2TopingServed, keys::isFirstSideOrderServed}) {
+  for (const keys::Name flag :
+       {keys::isFirstAppatizerServed, keys::isFirstMD1TopingServed, keys::isFirstAD1TopingServed,
+        keys::isFirstMD2TopingServed, keys::isFirstSideOrderServed}) {
     prefs_.SetFlag(flag, false);
   }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace zestova {
 
 class MainGameController;
@@ -15,12 +13,15 @@ public:
 
   /// At the bell: coins, the boosters' achievements and the hints of the first two levels.
   void StoreEarnings();
-  /// Just before the popup. `score` is the main target's value.
+  /// The main target's value, which decides the stars.
+  int GetCalculatedScore() const;
+  /// Just before the popup.
   void StoreProgress(int score);
 
 private:
   void SetCoinsGain();
   void BoosterWinAchivCheck();
+  void SetStarsandKeys(int score, int starsBefore);
   void SetStars(int score, int starsBefore);
   void SetKey();
   void UnlockNextLevel();

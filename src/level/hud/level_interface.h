@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/handle.h"
+#include "level/boosters/radial_timer.h"
 
 namespace zestova {
 
-class Component;
 class MainGameController;
 class Object;
 class Run;
@@ -20,8 +20,8 @@ struct LevelInterface {
   Handle<Object> outOfCustomers;
   Handle<Object> saveMessage;
   /// The boosters' radial timers, enabled while the candies and the time stop run.
-  Handle<Component> freezeClock;
-  Handle<Component> timerClock;
+  Handle<FreezeClock> freezeClock;
+  Handle<TimerClock> timerClock;
 };
 
 /// Builds the heads-up display, the level's popups and its ending, and connects them to the controller's signals.

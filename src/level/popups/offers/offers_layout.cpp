@@ -1,14 +1,14 @@
 #include "level/popups/offers/offers_layout.h"
 
 #include "data/game_data.h"
+#include "engine/behaviour.h"
 #include "engine/kit/kit.h"
 #include "engine/kit/popup.h"
-#include "engine/behaviour.h"
 #include "level/controller/main_game_controller.h"
+#include "level/effects/spotlight.h"
 #include "level/popups/offers/save_me_message_popup.h"
 #include "level/popups/offers/show_burn_msg.h"
 #include "level/popups/popup_pieces.h"
-#include "level/world_layers.h"
 #include "services/store/store_widgets.h"
 
 #include <cmath>
@@ -23,7 +23,8 @@ constexpr Vec2 kCardAt{-196, 44}, kCardSize{244, 244};
 constexpr Vec2 kWellAt{128, 46}, kWellSize{372, 228};
 constexpr Vec2 kTipAt{0, -128};
 constexpr Vec2 kAcceptAt{108, -234}, kAcceptSize{290, 92}, kGiveUpAt{-168, -234};
-constexpr Vec2 kBalanceAt{-100, -128};
+constexpr Vec2 kBalanceAt{-100, 42};
+constexpr float kBurnSpotDiameter = 3.4f;
 
 struct OfferLook {
   const char* name;
@@ -45,14 +46,18 @@ struct OfferView {
   Button& giveUp;
 };
 
-/// Moves a popup's body to the other side of the screen from something in the world that should be seen.
-class KeepClearOf : public Component {
+/// Moves a popup's body aside from whatever is in the spotlight.
+class KeepClearOfSpotlight : public Component {
 public:
-  explicit KeepClearOf(Object& sight) : sight_(sight) {}
-  void OnEnabled() override { Self().position.x = sight_->IsShown() ? -std::copysign(270.f, sight_->position.x) : 0; }
-
-private:
-  Handle<Object> sight_;
+  void OnAnimate() override {
+    // To clear something near the middle, in world units, the popup has to shrink as well.
+    constexpr float kMiddle = 2.7f, kAside = 270, kShrunkAside = 400, kShrunk = 0.85f;
+    const std::vector<Object*> lit = Game().FindTagged(kSpotlightTag);
+    const float x = lit.empty() ? 0 : lit.front()->GlobalPosition().x;
+    const bool shrinks = !lit.empty() && std::abs(x) < kMiddle;
+    Self().position.x = lit.empty() ? 0 : -std::copysign(shrinks ? kShrunkAside : kAside, x);
+    Self().Parent()->scale = Vec2(shrinks ? kShrunk : 1);
+  }
 };
 
 OfferView AddOffer(Object& canvas, MainGameController& controller, OfferLook look) {
@@ -60,7 +65,7 @@ OfferView AddOffer(Object& canvas, MainGameController& controller, OfferLook loo
   look.frame.size = kPanelSize;
   Popup& frame = AddPopupFrame(root, look.frame);
   Object& body = frame.Body();
-  AddGemCounter(root, kBalanceAt, false).root.Anchor(anchor::kTopRight);
+  AddGemCounter(root, kBalanceAt, false).root.Anchor(anchor::kBottomRight);
 
   SaveMeMessagePopup::Message message{.titleTxt = frame.title};
   message.icon = AddShowpiece(body, look.card, look.icon, kCardAt, kCardSize).Require<Image>();
@@ -70,7 +75,7 @@ OfferView AddOffer(Object& canvas, MainGameController& controller, OfferLook loo
   message.boosterIcon = AddImage(body, look.tipIcon, kTipAt + Vec2(-268, 0), Vec2(70));
   message.bottomNoteTxt = AddNote(body, look.tip, kTipAt + Vec2(44, 0), 23, {520, 64});
 
-  Button& giveUp = AddButton(body, "GiveUpBtn", "Give Up", kGiveUpAt, Hue::Red, {200, 76});
+  Button& giveUp = AddButton(body, "GiveUpBtn", "Give Up", kGiveUpAt, Hue::Red, {200, 84});
   Button& accept = AddButton(body, look.acceptName, "", kAcceptAt, Hue::Green, kAcceptSize);
   Text& freeUses = AddBadge(accept.Face(), {kAcceptSize.x / 2 - 20, 32});
   const Counter price = AddCounter(accept.Face(), "Price", "ui/gem", {kAcceptSize.x / 2 + 30, 4}, 116);
@@ -89,60 +94,51 @@ Offer& AddBehaviour(const OfferView& view, const auto& accept, const auto& decli
 }
 
 Object& AddMoreTime(Object& canvas, MainGameController& controller) {
-  const OfferView view = AddOffer(canvas, controller,
-      {.name = "AddTime-Popup",
-       .frame = {.title = "Time's Up!", .closeState = "MoreTimePopupClose", .closeSeconds = 0.867f},
-       .acceptName = "AddTimeBtn",
-       .card = "ui/card",
-       .icon = "ui/booster-time",
-       .gain = fmt::format("+{} Seconds", MoreTimePopup::kSeconds),
-       .description = "Keep the kitchen open a little longer and reach your target!",
-       .tipIcon = "ui/heart-broken",
-       .tip = "If you give up now, this level is lost."});
-  const auto press = [](const char* name) { return [name](MoreTimePopup& offer) { offer.OnAddTimePopupButtons(name); }; };
+  const OfferView view =
+      AddOffer(canvas, controller,
+               {.name = "AddTime-Popup",
+                .frame = {.title = "Time's Up!", .closeState = "MoreTimePopupClose", .closeSeconds = 0.867f},
+                .acceptName = "AddTimeBtn",
+                .card = "ui/card",
+                .icon = "ui/booster-time",
+                .gain = fmt::format("+{} Seconds", MoreTimePopup::kSeconds),
+                .description = "Keep the kitchen open a little longer and reach your target!",
+                .tipIcon = "ui/heart-broken",
+                .tip = "If you give up now, this level is lost."});
+  const auto press = [](const char* name) {
+    return [name](MoreTimePopup& offer) { offer.OnAddTimePopupButtons(name); };
+  };
   return AddBehaviour<MoreTimePopup>(view, press("AddTimeBtn"), press("Close")).Self();
 }
 
 Object& AddMoreCustomers(Object& canvas, MainGameController& controller) {
-  const OfferView view = AddOffer(canvas, controller,
-      {.name = "OutOfCustomers",
-       .frame = {.title = "Out of Customers!", .closeState = "BuyCustomerPopupClose", .closeSeconds = 0.667f},
-       .acceptName = "OkBtn",
-       .card = "ui/card-purple",
-       .icon = "ui/booster-customers",
-       .gain = fmt::format("+{} Customers", canvas.Game().Shared<GameData>().outOfCustomersOrder.size()),
-       .description = "Invite a few more hungry guests and reach your target!",
-       .tipIcon = "ui/heart-broken",
-       .tip = "If you give up now, this level is lost."});
+  const OfferView view =
+      AddOffer(canvas, controller,
+               {.name = "OutOfCustomers",
+                .frame = {.title = "Out of Customers!", .closeState = "BuyCustomerPopupClose", .closeSeconds = 0.667f},
+                .acceptName = "OkBtn",
+                .card = "ui/card-purple",
+                .icon = "ui/booster-customers",
+                .gain = fmt::format("+{} Customers", canvas.Game().Shared<GameData>().outOfCustomersOrder.size()),
+                .description = "Invite a few more hungry guests and reach your target!",
+                .tipIcon = "ui/heart-broken",
+                .tip = "If you give up now, this level is lost."});
   return AddBehaviour<OutOfCustomers>(view, &OutOfCustomers::onOkBtn, &OutOfCustomers::onCloseBtn).Self();
 }
 
 Object& AddSaveMe(Object& canvas, MainGameController& controller, Object& burnBlack) {
   const OfferView view = AddOffer(canvas, controller,
-      {.name = "SaveMessage", .frame = {.title = "Oh No!", .shade = 0.38f}, .acceptName = "ContinueBtn", .card = "ui/card-gold", .gain = "Oh No!"});
-  view.parts.popup->Body().Add<KeepClearOf>(burnBlack);
-  auto& offer = AddBehaviour<SaveMeMessagePopup>(view, &SaveMeMessagePopup::ContinueWithGems, &SaveMeMessagePopup::HideGameFinishMsg);
+                                  {.name = "SaveMessage",
+                                   .frame = {.title = "Oh No!", .shade = 0.38f},
+                                   .acceptName = "ContinueBtn",
+                                   .card = "ui/card-gold",
+                                   .gain = "Oh No!"});
+  view.parts.popup->Body().Add<KeepClearOfSpotlight>();
+  auto& offer = AddBehaviour<SaveMeMessagePopup>(view, &SaveMeMessagePopup::ContinueWithGems,
+                                                 &SaveMeMessagePopup::HideGameFinishMsg);
   offer.message = view.message;
   offer.burnBlack = burnBlack;
   return view.root;
-}
-
-/// Darkness with a round hole at its origin: the spotlight, and a slab on each of its sides.
-Object& AddBurnOverlay(Object& parent) {
-  constexpr float kHole = 3.4f, kFar = 40;
-  Object& overlay = parent.AddChild("burnBlack").Hide();
-  overlay.layer = layer::kEffects + 1;
-  const auto add = [&](std::string_view sprite, Vec2 at, Vec2 size) {
-    Image& piece = AddImage(overlay, sprite, at, size);
-    piece.fit = Image::Fit::Stretch;
-    piece.color = Color::Hex(0x1d0f18, 0.62f);
-  };
-  add("ui/spotlight", {}, Vec2(kHole));
-  for (const float away : {-(kHole + kFar) / 2, (kHole + kFar) / 2}) {
-    add("ui/white", {away, 0}, {kFar, kFar});
-    add("ui/white", {0, away}, {kHole, kFar});
-  }
-  return overlay;
 }
 
 } // namespace
@@ -150,7 +146,7 @@ Object& AddBurnOverlay(Object& parent) {
 void AddOffers(Object& canvas, MainGameController& controller, LevelInterface& ui) {
   Run& run = canvas.Game();
   Object& targets = run.World().AddChild("Targets");
-  Object& burnBlack = AddBurnOverlay(targets);
+  Object& burnBlack = AddSpotlight(targets, "burnBlack", {}, kBurnSpotDiameter);
   run.SetInstance(targets.Add<ShowBurnMsg>(controller, burnBlack));
 
   ui.addTimePopup = AddMoreTime(canvas, controller);

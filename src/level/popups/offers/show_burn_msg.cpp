@@ -6,7 +6,6 @@
 #include "engine/draw/view.h"
 #include "level/controller/main_game_controller.h"
 
-
 namespace zestova {
 
 namespace {
@@ -42,9 +41,7 @@ ShowBurnMsg::ShowBurnMsg(MainGameController& controller, Object& burnBlack)
 void ShowBurnMsg::ShowMessage(const Object& burnedItem) {
   if (Shared<TargetHandler>().burn == TargetHandler::kNone || Prefs().Flag(SharedPreferences::isGameCompleted)) return;
   burnBlack_->Place(SpotOf(burnedItem));
-  if (controller_->dontShowMessageAgain || controller_->HasEnded()) return;
-  burnBlack_->Show();
-  controller_->OfferSaveMe(SaveMeMessage::Burned);
+  if (controller_->OfferSaveMe(SaveMeMessage::Burned)) burnBlack_->Show();
 }
 
 Vec2 ShowBurnMsg::SpotOf(const Object& burnedItem) const {
