@@ -43,7 +43,7 @@ void TutorialRes06::ChooseFirstStep() {
 
   if (selectedLevel == 0 && !IsFirstTutorialRecorded()) {
     // A steak put on before its step would leave the steps without a free grill.
-    overlay_->Shield();
+    DisableTouch();
     ShowAfter(0.5f, step::kWelcome);
   } else if (selectedLevel == GameData::hamAptzrUnlkLvl && isNew(step::kCustomersWantMore)) {
     ShowAfter(1, step::kCustomersWantMore);
@@ -103,7 +103,8 @@ void TutorialRes06::ShowThisTutorialWP(int id) {
 
 void TutorialRes06::ShowFirstBurnDishTutorial(std::string_view stoveName) {
   if (Prefs().Flag(keys::FirstDishBurned) || Prefs().Flag(keys::isgameOver)) return;
-  const auto grill = std::ranges::find_if(kGrillCodes, [&](auto code) { return stoveName.find(code) != stoveName.npos; });
+  const auto grill =
+      std::ranges::find_if(kGrillCodes, [&](auto code) { return stoveName.find(code) != stoveName.npos; });
   if (grill != kGrillCodes.end()) burnedGrill_ = int(grill - kGrillCodes.begin());
 
   Tutorial().tutorialID = step::kBurnedSteak;
@@ -128,13 +129,22 @@ Routine TutorialRes06::ShowPauseStep(int id) {
   Tutorial().tutorialID = id;
   RecordTutorialStep(id);
   Place(id);
-  overlay_->Shield();
+  DisableTouch();
   if (id == step::kPressPause) {
     co_await EndOfFrame();
   } else {
     co_await RealSeconds(0.9f);
   }
+  EnableTouch();
   if (!Prefs().Flag(keys::isPauseTutCompleted)) EnableAll();
+}
+
+void TutorialRes06::DisableTouch() {
+  overlay_->Shield();
+}
+
+void TutorialRes06::EnableTouch() {
+  overlay_->Hide();
 }
 
 void TutorialRes06::DisableAll() {

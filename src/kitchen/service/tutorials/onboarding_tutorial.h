@@ -23,6 +23,10 @@ public:
   void HideLastMessageOnLevelComplete();
   void HideBlackImgOfToppings();
 
+  /// Between these two, no station and no button takes a tap. Showing a step enables touch as well.
+  void DisableTouch();
+  void EnableTouch();
+
   void OnStarted() override;
 
 private:

@@ -29,7 +29,7 @@ Rect TapAreaOnCanvas(const Object& object) {
 Rect PictureOnCanvas(const Object& object) {
   Rect area = object.CanvasBounds();
   for (const Object* child : object.Children()) {
-    if (child->IsShownItself()) area = area.Union(PictureOnCanvas(*child));
+    if (child->IsShownItself() && !child->Get<TapArea>()) area = area.Union(PictureOnCanvas(*child));
   }
   return area;
 }

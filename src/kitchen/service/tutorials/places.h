@@ -11,7 +11,7 @@ class Run;
 
 /// Its bounds when it has no tap area.
 Rect TapAreaOnCanvas(const Object& object);
-/// Around all that the object and its children show.
+/// Around all that the object and its children show, but for children that take taps of their own.
 Rect PictureOnCanvas(const Object& object);
 /// A seated customer together with the order bubble.
 Rect SeatOnCanvas(const Run& run, int seat);

@@ -24,6 +24,7 @@ struct BubbleSpot {
   /// From the bubble's middle, in halves of its size.
   Vec2 tailAt;
   float tailDegrees;
+  float textSize = 31;
 };
 /// In order of preference: over her arm, the same but narrow, low down beyond her finger, and over her head.
 constexpr BubbleSpot kCornerSpots[] = {
@@ -32,7 +33,7 @@ constexpr BubbleSpot kCornerSpots[] = {
     {{{-120, 425}, {205, 690}}, {-0.55f, -1}, -90},
 };
 /// When she has nothing to point at.
-constexpr BubbleSpot kStageSpots[] = {{{{262, 130}, {882, 385}}, {-1, -0.1f}, 180}};
+constexpr BubbleSpot kStageSpots[] = {{{{262, 130}, {882, 385}}, {-1, -0.1f}, 180, 38}};
 /// Across the apron of a chef who belongs to a popup.
 constexpr BubbleSpot kApronSpots[] = {{{{-262, 14}, {248, 194}}, {0.03f, 1}, 90}};
 /// The bubble's picture has a margin for its shadow.
@@ -76,6 +77,7 @@ ChefPanel::Stance ChefPanel::ChooseStance(const Hint& hint, std::span<const Rect
       const Stance stance{{facing * (kCornerInset - edge.x), -edge.y}, facing, &spot};
       Rect bubble = spot.area;
       if (hint.hasOkButton) bubble.min.y -= kOkOverhang;
+      if (bubble.min.y < 0) continue;
 
       float cost = kCostOfNextSpot * float(&spot - kCornerSpots) + (standsAt_ == stance.feet.x ? 0 : kCostOfMoving);
       for (const Rect& taken : {kChefBody, kChefArm, bubble}) {
@@ -97,6 +99,7 @@ void ChefPanel::Take(const Stance& stance, bool withOkButton) {
   parts.tail->Place((half - kBubbleMargin) * stance.spot->tailAt * mirror).scale = mirror;
   parts.tail->Child(0).rotation = stance.spot->tailDegrees;
 
+  parts.TutTxt->style.size = stance.spot->textSize;
   const float okRoom = withOkButton ? kOkSize.y - kOkOverhang - 18 : 0;
   parts.TutTxt->Self().Place({0, okRoom / 2}).size = area.Size() - Vec2(66, 50 + okRoom);
   const Vec2 okAt{(half.x - kOkSize.x / 2 - 30) * stance.facing, kOkSize.y / 2 - kOkOverhang - half.y};
@@ -115,7 +118,7 @@ ChefPanel& AddChefPanel(Object& parent) {
   bubble.Add<Image>("ui/bubble");
   Object& tail = bubble.AddChild("Tail");
   AddImage(tail, "ui/bubble-tail");
-  Text& text = AddNote(bubble, "", {}, 31);
+  Text& text = AddNote(bubble, "", {}, BubbleSpot().textSize);
   text.Self().name = "TutTxt";
   text.style.color = kCocoa;
   Button& ok = AddButton(bubble, "OkBtn", "OK", {}, Hue::Green, kOkSize);

@@ -86,7 +86,8 @@ bool TutorialOverlay::LetsThrough(Vec2 point) const {
 void TutorialOverlay::OnBlockedTap() {
   if (!hint_) return;
   const bool onTarget = Reaches(hint_->target, Game().Input().PointerOnCanvas());
-  if (!onTarget && hint_->hasOkButton) PunchScale(parts_.TutMain->parts.okButton->Self(), Vec2(0.15f), 0.5f, Clock::Real);
+  if (!onTarget && hint_->hasOkButton)
+    PunchScale(parts_.TutMain->parts.okButton->Self(), Vec2(0.15f), 0.5f, Clock::Real);
   (onTarget ? targetTapped : shadeTapped).Emit();
 }
 
@@ -114,7 +115,8 @@ void TutorialOverlay::OnAnimate() {
 std::optional<Rect> TutorialOverlay::Point() {
   const std::optional<Rect> lit = LitArea();
   if (!lit || hint_->pointer == Hint::Pointer::None) return std::nullopt;
-  if (hint_->pointer == Hint::Pointer::Arrow) return parts_.TutChalk->PointArrow(*lit, hint_->target->CanvasPosition().x);
+  if (hint_->pointer == Hint::Pointer::Arrow)
+    return parts_.TutChalk->PointArrow(*lit, hint_->target->CanvasPosition().x);
   return parts_.TutChalk->PointHand(TapAreaOnCanvas(*hint_->target).Centre());
 }
 
@@ -123,6 +125,7 @@ void TutorialOverlay::PlacePanel() {
   for (const std::optional<Rect>& area : {LitArea(), Point()}) {
     if (area) keepClear.push_back(*area);
   }
+  for (const Handle<Object>& control : hint_->reachable) keepClear.push_back(TapAreaOnCanvas(*control));
   parts_.TutMain->Say(*hint_, keepClear);
 }
 
