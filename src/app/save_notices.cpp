@@ -5,13 +5,13 @@
 namespace zestova {
 namespace {
 
-constexpr Notice kRestored{"SaveRestored", "Save Restored", "chef/welcome", "Your saved game was damaged.",
+constexpr SystemNotice kRestored{"SaveRestored", "Save Restored", "chef/welcome", "Your saved game was damaged.",
                            "We went back to the copy from your last visit. The damaged file has been kept in the "
                            "game's data folder."};
-constexpr Notice kLost{"SaveLost", "Save Damaged", "chef/sad", "Your saved game could not be read.",
+constexpr SystemNotice kLost{"SaveLost", "Save Damaged", "chef/sad", "Your saved game could not be read.",
                        "There was no good copy, so this is a new game. The damaged file has been kept in the game's "
                        "data folder."};
-constexpr Notice kFailing{"SaveFailing", "Cannot Save", "chef/sad", "Your progress is not being saved.",
+constexpr SystemNotice kFailing{"SaveFailing", "Cannot Save", "chef/sad", "Your progress is not being saved.",
                           "The disk may be full. Free some space before you quit: the game keeps trying and will "
                           "catch up by itself."};
 

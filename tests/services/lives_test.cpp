@@ -50,6 +50,14 @@ TEST_F(Living, TimeAwayIsCreditedInWholeLivesAndTheRestCarriesOver) {
   }
 }
 
+TEST_F(Living, LivesComeBackWhileTheComputerSleepsWithTheGameOpen) {
+  StartWithLives(0);
+  dynamic_cast<VirtualClock&>(const_cast<WallClock&>(Game().clock)).Advance(4000);
+  Wait(1);
+  EXPECT_EQ(Lives(), 2);
+  EXPECT_THAT(Holder().TimeForReps(), StartsWith("23:1"));
+}
+
 TEST_F(Living, AKillNeitherLosesTimeNorCountsItTwice) {
   StartWithLives(0);
   Away(2000);
@@ -88,8 +96,12 @@ TEST_F(Living, TheHeartButtonSellsAFullRefillForFiveGems) {
   EXPECT_EQ(Gems(), 0);
   EXPECT_EQ(TextOf("Count"), "5");
   WaitUntilGone("LifeCongImg", 1.3);
-  Tap("Plus");
-  EXPECT_FALSE(Shown("NoLifePopup"));
+  EXPECT_FALSE(CanTap("Plus"));
+
+  Holder().SpendLife(1);
+  Holder().AddUnlimitedLife(1);
+  Frame();
+  EXPECT_FALSE(CanTap("Plus")) << "a refill is worth nothing while lives are unlimited";
 }
 
 TEST_F(Living, TheLifeShopChargesForWhatItsCardsSay) {

@@ -68,6 +68,23 @@ TEST_F(Offers, TheTimedOfferSellsUntilItsCountdownEnds) {
   WaitUntilGone("EOpopup", 1);
 }
 
+TEST_F(Offers, TheTimedOffersHourRunsOnWhileAwayAndDoesNotComeBack) {
+  for (const char* seen : {"FirstTimeOnLevelScreen", "CanStartSOcountdown"}) Prefs().SetFlag(seen, true);
+  Open("LevelsLayer");
+  Away(600);
+  Wait(0.1);
+  EXPECT_THAT(TextOf("EObtn"), StartsWith("49:5"));
+
+  Restart(600);
+  Open("LevelsLayer");
+  EXPECT_THAT(TextOf("EObtn"), StartsWith("39:5"));
+
+  Restart(3000);
+  Restart(1);
+  Open("LevelsLayer");
+  EXPECT_FALSE(Shown("EObtn"));
+}
+
 TEST_F(Offers, TheDayCountdownCatchesUpAndStopsAfterMoreThanADayAway) {
   const auto labelAfter = [&](int hours) {
     Begin();

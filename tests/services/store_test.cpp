@@ -159,6 +159,8 @@ TEST_F(Shopping, BoostersCostTheGemsHeldAtTheTap) {
   Begin();
   Spawn("Store");
   TapAndWait("BoostersTab");
+  EXPECT_EQ(TextOf("BuyBooster0"), "25");
+  EXPECT_EQ(TextOf("BuyBooster5"), "40");
   Prefs().SetInt("BurnProofCount", 0);
   Prefs().SetInt("diamondsCount", 30);
   Instance<StoreManager>()->BuyBoosters(0);

@@ -20,9 +20,10 @@ namespace keys = SharedPreferences;
 
 constexpr int kNoTarget = -1;
 constexpr int kFewestKeys = 5, kFewestLevels = 8, kFewestLevelsInARow = 4;
-constexpr std::array<std::string_view, 3> kNotifMessage{"A new challenge is waiting in your kitchen!",
-                                                        "Fresh challenges, fresh rewards. Come and get them!",
-                                                        "Chef, your next challenge is ready."};
+constexpr std::array<std::string_view, 3> kNotifMessage{
+    "🍔 Accept your CHALLENGES And prove yourself a Real Chef👨🍳.\nStart Playing the game and Enjoy Unique Prizes.",
+    "New CHALLENGE Available😍.\nLet’s Compete and Win Exciting new REWARDS🎁.",
+    "Dealing with New CHALLENGES 👩🍳 makes it fun to play.\nLet’s start playing the game for some REAL FUN🤩."};
 
 /// A rolled target, cut down to what is left to do.
 int Within(int left, int fewest, int rolled) {

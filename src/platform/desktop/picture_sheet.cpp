@@ -18,7 +18,7 @@ constexpr Vec2 kPlaceAt{0, -132}, kPlaceWellSize{620, 78};
 constexpr Vec2 kPlaceIconAt{-266, 0}, kPlaceIconSize{52, 52}, kPlaceLabelAt{30, 16}, kPathAt{30, -14}, kPathBox{520, 0};
 constexpr Vec2 kOpenAt{-120, -220}, kDoneAt{120, -220}, kButtonSize{210, 78};
 
-constexpr Notice kNoPicture{"ShareFailed", "Share", "chef/sad", "The picture could not be saved.",
+constexpr SystemNotice kNoPicture{"ShareFailed", "Share", "chef/sad", "The picture could not be saved.",
                             "The disk may be full. Free some space and try again."};
 
 } // namespace

@@ -45,7 +45,7 @@ void ClickOnBack(Button& button) {
   button.Self().GetInParents<BackKeyShield>()->button = button;
 }
 
-void ShowNotice(Run& run, const Notice& notice) {
+void ShowNotice(Run& run, const SystemNotice& notice) {
   Popup& popup = OpenSheet(run, std::string(notice.name),
                            {.title = std::string(notice.title), .size = kNoticeSize, .hasCloseButton = false});
   Object& body = popup.Body();

@@ -17,9 +17,9 @@ Popup& OpenSheet(Run& run, std::string name, const PopupLook& look);
 void ClickOnBack(Button& button);
 
 /// A piece of news from the chef, with an OK button.
-struct Notice {
+struct SystemNotice {
   std::string_view name, title, picture, headline, details;
 };
-void ShowNotice(Run& run, const Notice& notice);
+void ShowNotice(Run& run, const SystemNotice& notice);
 
 } // namespace zestova

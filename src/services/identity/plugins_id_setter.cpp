@@ -5,6 +5,8 @@
 #include "platform/platform.h"
 #include "services/clock/dates.h"
 
+#include <algorithm>
+
 namespace zestova {
 
 void PluginsIdSetter::OnCreated() {
@@ -18,8 +20,12 @@ void PluginsIdSetter::OnCreated() {
 }
 
 void PluginsIdSetter::RecordExit() {
-  if (Prefs().GetFloat(SharedPreferences::SOcountdown) != 0) {
-    SetDate(Prefs(), SharedPreferences::ExitTimeCountDown, Game().clock.Now());
+  // The offer's seconds count from the saved moment, so the two move together. Else an ended offer would come back.
+  if (const float left = Prefs().GetFloat(SharedPreferences::SOcountdown); left != 0) {
+    const DateTime now = Game().clock.Now();
+    const std::chrono::duration<float> passed = now - GetDate(Prefs(), SharedPreferences::ExitTimeCountDown);
+    Prefs().SetFloat(SharedPreferences::SOcountdown, std::max(left - std::max(passed.count(), 0.f), 0.f));
+    SetDate(Prefs(), SharedPreferences::ExitTimeCountDown, now);
   }
   Prefs().SetFlag("FBPoupatStart", false);
 }

@@ -20,15 +20,19 @@ constexpr std::string_view kTutorialArmed = "NotAgainEver";
 constexpr float kSecondsPerLife = 1800, kShortSecondsPerLife = 1200;
 /// A life arrives as the countdown shows its last second.
 constexpr double kLastSecond = 1;
+constexpr std::chrono::seconds kLongestFrame{5};
 } // namespace
 
 void InitScript::OnCreated() {
   restLifeTimer_ = Prefs().GetFloat(kSecondsToNextLife);
   Log("Time To reset life is: {}", restLifeTimer_);
-  if (Prefs().GetInt(kLaunched) == 0) {
-    Prefs().SetInt(kLives, kCapOfLife);
-    Prefs().SetInt(kLaunched, 1);
-  }
+  FillANewSave();
+}
+
+void InitScript::FillANewSave() {
+  if (Prefs().GetInt(kLaunched) != 0) return;
+  Prefs().SetInt(kLives, kCapOfLife);
+  Prefs().SetInt(kLaunched, 1);
 }
 
 void InitScript::OnStarted() {
@@ -41,6 +45,8 @@ float InitScript::SecondsPerLife() const {
 }
 
 int InitScript::GetLife() {
+  // The developer's reset empties the save while the game runs.
+  FillANewSave();
   const int stored = Prefs().GetInt(kLives);
   const int lives = std::clamp(stored, 0, kCapOfLife);
   if (lives != stored) Prefs().SetInt(kLives, lives);
@@ -71,12 +77,22 @@ void InitScript::SpendLife(int count) {
   SetLives(GetLife() - count);
 }
 
+bool InitScript::WantsLives() {
+  return GetLife() < kCapOfLife && !HasUnlimitedLives();
+}
+
 void InitScript::ShowBuyLifePopup() {
-  if (GetLife() < kCapOfLife) Game().Spawn("NoLifePopup");
+  if (WantsLives()) Game().Spawn("NoLifePopup");
 }
 
 void InitScript::OnFrame() {
-  if (startTimer_) {
+  // A computer that is put to sleep sends no pause: all that shows is a long gap between two frames.
+  const DateTime now = Game().clock.Now();
+  const std::chrono::seconds gap = now - std::exchange(lastFrameAt_, now);
+  if (startTimer_ && gap > kLongestFrame) {
+    TimeCount(Instance<GameTimeManager>()->isTimeOk ? double(gap.count()) : 0);
+    SaveCountdown();
+  } else if (startTimer_) {
     TimeCount(Time().realDelta);
   } else if (GetLife() == kCapOfLife || !Instance<GameTimeManager>()->isCheckingTime) {
     CheckPassedTime();

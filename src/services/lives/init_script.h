@@ -18,7 +18,9 @@ public:
   /// Does nothing while unlimited lives run.
   void SpendLife(int count);
   void RestoreLifes();
-  /// The heart button: opens the no-lives popup unless the lives are full.
+  /// False when they are full or unlimited: more would be of no use.
+  bool WantsLives();
+  /// The heart button: opens the no-lives popup when lives are wanted.
   void ShowBuyLifePopup();
 
   /// Extends unlimited lives from the later of now and their end. Hours may be fractional.
@@ -36,6 +38,7 @@ public:
   void OnApplicationQuit() override;
 
 private:
+  void FillANewSave();
   float SecondsPerLife() const;
   void SetLives(int count);
   void CheckPassedTime();
@@ -45,6 +48,7 @@ private:
   Routine EndUnlimitedLivesOnTime();
 
   double restLifeTimer_ = 0;
+  DateTime lastFrameAt_;
   /// False from the start or a pause until the time away has been credited.
   bool startTimer_ = false;
   RoutineId watcher_ = RoutineId::None;

@@ -32,11 +32,14 @@ void LIFESAddCounter::OnAnimate() {
   label_->Set(Instance<InitScript>()->TimeForReps());
 }
 
+Counter_::Counter_(Image& heart, Text& label, Button* plus) : heart_(heart), label_(label), plus_(plus) {}
+
 void Counter_::UpdateTextOnLife() {
   InitScript& lives = *Instance<InitScript>();
   heart_->SetSprite(lives.HasUnlimitedLives() ? "ui/heart-infinite" : "ui/heart");
   label_->Set(lives.GetLife());
   label_->SetEnabled(!lives.HasUnlimitedLives());
+  if (plus_) plus_->SetInteractable(lives.WantsLives());
 }
 
 Object& AddHeartRow(Object& parent, Vec2 at) {

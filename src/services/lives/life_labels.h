@@ -8,6 +8,7 @@
 
 namespace zestova {
 
+class Button;
 class Image;
 class Text;
 
@@ -24,9 +25,10 @@ private:
 };
 
 /// Keeps a heart and the number on it at the lives left. Unlimited lives have their own heart and no number.
+/// The plus, if there is one, is dimmed while there is nothing to buy.
 class Counter_ : public Component {
 public:
-  Counter_(Image& heart, Text& label) : heart_(heart), label_(label) {}
+  Counter_(Image& heart, Text& label, Button* plus);
 
   void UpdateTextOnLife();
 
@@ -36,6 +38,7 @@ public:
 private:
   Handle<Image> heart_;
   Handle<Text> label_;
+  Handle<Button> plus_;
 };
 
 /// A well with five hearts, as many lit as there are lives, and the countdown beside them.

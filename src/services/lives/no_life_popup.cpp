@@ -14,7 +14,7 @@ void NoLifePopup::OnBuyWithGems() {
   PlayBtnSound();
   InitScript& lives = *Instance<InitScript>();
   // The last life may have come back while the popup stood open; there is then nothing to pay for.
-  if (lives.GetLife() < InitScript::kCapOfLife) {
+  if (lives.WantsLives()) {
     if (Prefs().GetInt(SharedPreferences::diamondsCount) < kRefillPriceInGems) {
       ShowNotEnough(*Self().Parent(), BuyCoinsPop::kGems);
       return;

@@ -4,6 +4,7 @@
 #include "engine/behaviour.h"
 #include "platform/platform.h"
 #include "services/lives/init_script.h"
+#include "services/notifications/my_local_notifications.h"
 
 namespace zestova {
 
@@ -14,8 +15,10 @@ constexpr const char* kMessage = "😊 You have just restored a life! Come back 
 } // namespace
 
 void LifeNotification::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  Instance<MyLocalNotifications>()->CancleOldNotifications();
   const int missing = InitScript::kCapOfLife - Instance<InitScript>()->GetLife();
-  if (!paused || missing == 0) return;
+  if (missing == 0) return;
   Shared<Platform>().notifications->Schedule({.delay = kDelayPerMissingLife * missing,
                                               .title = Prefs().GetString(SharedPreferences::GameTitle),
                                               .message = kMessage,

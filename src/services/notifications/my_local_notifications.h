@@ -7,8 +7,8 @@
 
 namespace zestova {
 
-/// The run-long service for reminders other than the one about lives. None is switched on at present: the two hooks
-/// do nothing, and nothing calls the two reminders.
+/// The run-long service for reminders other than the one about lives. None is switched on at present: the hooks
+/// do nothing, and only a developer screen calls the two reminders.
 class MyLocalNotifications : public Component {
 public:
   static constexpr std::string_view kChalNotifId = "ChalNotif_Id";
@@ -17,6 +17,10 @@ public:
   void SetNotif() {}
   /// A challenge day has begun that ends at `when`.
   void SetIOSNotifForID(std::string_view /*id*/, std::string_view /*text*/, DateTime /*when*/) {}
+  /// For systems that take reminders by id and date.
+  void RegisterIOSNotif(std::string_view /*id*/, std::string_view /*text*/, DateTime /*when*/, bool /*repeat*/) {}
+  /// The player is leaving.
+  void CancleOldNotifications() {}
 
   void SetDailyLocalNotif();
   void SetDailyRewardNotif();

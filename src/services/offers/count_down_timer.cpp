@@ -17,6 +17,13 @@ void CountDownTimer::OnCreated() {
   Game().SetInstance(*this);
 }
 
+void CountDownTimer::OnApplicationPause(bool paused) {
+  const DateTime now = Game().clock.Now();
+  const std::chrono::duration<float> away = now - pausedAt_.value_or(now);
+  pausedAt_ = paused ? std::optional(now) : std::nullopt;
+  if (timer_ > 0 && away.count() > 0) StartGame(timer_ - away.count());
+}
+
 void CountDownTimer::StartGame(float seconds) {
   timer_ = seconds;
   StopRoutines();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/signal.h"
+#include "engine/core/wall_clock.h"
 #include "engine/scene/component.h"
 
 namespace zestova {
@@ -29,12 +30,14 @@ public:
   void OpenPopup();
 
   void OnCreated() override;
+  void OnApplicationPause(bool paused) override;
 
 private:
   Routine CountDown();
   void ShowTime();
 
   float timer_ = 0;
+  std::optional<DateTime> pausedAt_;
 };
 
 /// "59:59", "1:05", "00:09"

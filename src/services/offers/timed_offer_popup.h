@@ -15,5 +15,6 @@ public:
 private:
   Handle<Popup> popup_;
 };
+using sd = TimedOfferPopup;
 
 } // namespace zestova

@@ -1,9 +1,6 @@
 #include "services/promotion/custom_ad_data_handler.h"
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/files.h"
-#include "engine/core/log.h"
+#include "data/lists/cache_file.h"
 
 namespace zestova {
 
@@ -16,20 +13,13 @@ constexpr int kLongestPictureSide = 4096;
 } // namespace
 
 void CustomAdDataHandler::SaveCustomAdsData(const AdInfo& data) const {
-  const std::string text = nlohmann::json(data).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (ReplaceFile(persistantPath_ / kListFile, text)) Log("Saved the info list");
+  if (WriteCacheFile(persistantPath_ / kListFile, data)) Log("Saved the info list");
 }
 
 std::optional<AdInfo> CustomAdDataHandler::LoadCustomAdsData() const {
-  const std::filesystem::path file = persistantPath_ / kListFile;
-  try {
-    AdInfo data = nlohmann::json::parse(ReadFile(file).value_or("")).get<AdInfo>();
-    Log("Loaded data from saved file");
-    return data;
-  } catch (const nlohmann::json::exception&) {
-    Log("File not found Here: {}", file.string());
-    return std::nullopt;
-  }
+  std::optional<AdInfo> data = ReadCacheFile<AdInfo>(persistantPath_ / kListFile);
+  if (data) Log("Loaded data from saved file");
+  return data;
 }
 
 std::filesystem::path CustomAdDataHandler::ImagePath(int adNumber) const {
@@ -43,6 +33,10 @@ bool CustomAdDataHandler::SaveImage(int adNumber, std::string_view imageBytes) c
 }
 
 std::optional<Pixels> CustomAdDataHandler::LoadImage(int adNumber) const {
+  if (std::error_code error; !std::filesystem::is_directory(ImagePath(adNumber).parent_path(), error)) {
+    Log("Directory does not exist");
+    return std::nullopt;
+  }
   const std::optional<std::string> bytes = ReadFile(ImagePath(adNumber));
   std::optional<Pixels> picture = bytes ? TextureToSprite(*bytes) : std::nullopt;
   Log("{}", picture ? "An image is loaded" : "File does not exist");

@@ -11,13 +11,16 @@ namespace zestova {
 void CustomAdPopup::ShowCustomAd() {
   const CustomeAdDownloader& downloader = *Instance<CustomeAdDownloader>();
   if (!downloader.IsCustomAdReady()) return;
-  const CustomAdInfo& ad = downloader.CurrentAd();
+  SetAdPopup(downloader.CurrentAd());
+  parts.custAdPopup->Show();
+  Prefs().Add(SharedPreferences::CurrentCustomAd, 1);
+}
+
+void CustomAdPopup::SetAdPopup(const CustomAdInfo& ad) {
   myAdAppLink_ = ad.adStoreLink;
   (ad.isFramed ? parts.framed : parts.unframed).picture->SetSprite(CustomeAdDownloader::kPicture);
   parts.framed.root->Show(ad.isFramed);
   parts.unframed.root->Show(!ad.isFramed);
-  parts.custAdPopup->Show();
-  Prefs().Add(SharedPreferences::CurrentCustomAd, 1);
 }
 
 void CustomAdPopup::RequestBtnPressed() {

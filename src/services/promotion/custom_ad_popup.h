@@ -7,6 +7,7 @@
 namespace zestova {
 
 class Image;
+struct CustomAdInfo;
 
 /// Shows the prepared cross-promotion over any screen. It is run-long, beside the service that prepares it.
 class CustomAdPopup : public Component {
@@ -30,6 +31,8 @@ public:
   void CloseBtnPressed();
 
 private:
+  void SetAdPopup(const CustomAdInfo& ad);
+
   std::string myAdAppLink_;
 };
 

@@ -29,11 +29,18 @@ void ORVPopup::SetStars(int starId) {
   starsAmount_ = starId;
   for (int star = 0; star < kStars; ++star) parts.stars[star]->SetSprite(star < starId ? "ui/star" : "ui/star-empty");
   parts.submitBtn->label->Set(IsHappy() ? "Rate Us" : "Email Us");
-  parts.submitBtn->Self().Show(IsHappy() || CanOpenLink(Prefs().GetString(SharedPreferences::EmailPageLink)));
+  const bool canSubmit = IsHappy() || CanOpenLink(Prefs().GetString(SharedPreferences::EmailPageLink));
+  const Object& submit = parts.submitBtn->Self().Show(canSubmit);
+  // Opposite the other button, or alone in the middle.
+  parts.laterBtn->Self().position.x = canSubmit ? -submit.position.x : 0;
 }
 
 void ORVPopup::Submit() {
   IsHappy() ? OnRateUsPressed() : EmailUs();
+}
+
+void ORVPopup::Decline() {
+  IsHappy() ? LaterBtnClicked() : NoThanksClicked();
 }
 
 void ORVPopup::OnRateUsPressed() {

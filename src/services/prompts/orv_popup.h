@@ -20,7 +20,7 @@ public:
   struct Parts {
     Handle<Popup> popup;
     Handle<Text> orvTxt;
-    Handle<Button> submitBtn;
+    Handle<Button> submitBtn, laterBtn;
     std::array<Handle<Image>, kStars> stars;
   };
 
@@ -31,6 +31,9 @@ public:
   void OnRateUsPressed();
   void EmailUs();
   void LaterBtnClicked();
+  void NoThanksClicked() { LaterBtnClicked(); }
+  /// The other button, like Submit, follows the latest choice of stars.
+  void Decline();
 
   void OnEnabled() override;
 

@@ -6,12 +6,12 @@
 namespace zestova {
 
 namespace {
-constexpr float kRoomForStars = 80;
+constexpr float kRoomForStars = 50;
 constexpr Vec2 kChefAt{0, -1}, kChefSize{300, 208};
-constexpr Vec2 kMessageAt{0, -46};
-constexpr Vec2 kWellAt{0, -142}, kWellSize{540, 116};
+constexpr Vec2 kMessageAt{0, -52};
+constexpr Vec2 kWellAt{0, -140}, kWellSize{540, 104};
 constexpr float kStarStep = 100;
-constexpr Vec2 kStarSize{88, 88};
+constexpr Vec2 kStarSize{82, 82};
 } // namespace
 
 void BuildRatePrompt(Object& root) {
@@ -21,9 +21,10 @@ void BuildRatePrompt(Object& root) {
   notice.picture.Self().Place(kChefAt).size = kChefSize;
   notice.message.Self().Place(kMessageAt);
   auto& prompt = root.Add<ORVPopup>();
-  prompt.parts = {notice.popup, notice.message, notice.AddRightButton("SubmitBtn", "Rate Us")};
+  prompt.parts = {notice.popup, notice.message, notice.AddRightButton("SubmitBtn", "Rate Us"),
+                  notice.AddLeftButton("LaterBtn", "Later")};
   prompt.parts.submitBtn->clicked.Connect(prompt, &ORVPopup::Submit);
-  notice.AddLeftButton("LaterBtn", "Later").clicked.Connect(prompt, &ORVPopup::LaterBtnClicked);
+  prompt.parts.laterBtn->clicked.Connect(prompt, &ORVPopup::Decline);
 
   Object& well = AddImage(notice.popup.Body(), "ui/well", kWellAt, kWellSize).Self();
   for (int star = 1; star <= ORVPopup::kStars; ++star) {

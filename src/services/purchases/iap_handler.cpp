@@ -24,7 +24,7 @@ void IapHandler::OnStarted() {
   });
 
   std::vector<ProductListing> listings;
-  for (const int index : kListingOrder) listings.push_back({ProductAt(index).Id(), ProductAt(index).consumable});
+  for (const int index : kListingOrder) listings.push_back({std::string(ProductAt(index).id), ProductAt(index).consumable});
   store.Initialize(std::move(listings));
 }
 
@@ -48,7 +48,7 @@ void IapHandler::SetDefaultPrices() {
 
 void IapHandler::SetPricesAccordingToCountry() {
   for (int index = 0; index < product::kCount; ++index) {
-    if (const StoreProduct* listed = Shared<Platform>().purchases->Find(ProductAt(index).Id())) {
+    if (const StoreProduct* listed = Shared<Platform>().purchases->Find(ProductAt(index).id)) {
       Prefs().SetString(SharedPreferences::PricesForInapp[index], listed->priceText);
     }
   }
@@ -56,7 +56,7 @@ void IapHandler::SetPricesAccordingToCountry() {
 
 void IapHandler::BuyItems(int itemId) {
   if (!Shared<Platform>().reachability->IsOnline() || itemId < 0 || itemId >= product::kCount) return;
-  BuyProductID(ProductAt(itemId).Id());
+  BuyProductID(ProductAt(itemId).id);
 }
 
 void IapHandler::BuyProductID(std::string_view productId) {

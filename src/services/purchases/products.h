@@ -19,7 +19,7 @@ inline constexpr int kNoAds = 0, kFirstCoins = 1, kFirstGems = 6, kGems1500 = 9,
 
 /// Something sold for money, and all that it grants.
 struct Product {
-  std::string_view suffix;
+  std::string_view id;
   std::string_view title;
   std::string_view defaultPrice;
   bool consumable = true;
@@ -30,8 +30,6 @@ struct Product {
   bool removesAds = false;
   /// Flags of the save that become "true".
   std::array<std::string_view, 2> flags{};
-
-  std::string Id() const;
 };
 
 const Product& ProductAt(int index);

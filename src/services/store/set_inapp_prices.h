@@ -8,10 +8,15 @@ namespace zestova {
 
 class Text;
 
-/// Writes a product's price on a label each time the label is shown.
+/// Writes the price of a product, or a booster's in gems, on a label each time the label is shown.
 class SetInappPrices : public Component {
 public:
-  SetInappPrices(Text& label, int productIndex, std::string_view whenUnknown = "???");
+  static constexpr int kFree = -1;
+
+  /// `inappNum` is a product index or kFree; with `isBoosters`, a booster index.
+  SetInappPrices(Text& label, int inappNum, std::string_view whenUnknown = "???");
+
+  bool isBoosters = false;
 
   void OnEnabled() override;
 

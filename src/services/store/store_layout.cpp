@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "data/game_data.h"
 #include "engine/kit/controls.h"
 #include "engine/save/save_store.h"
 #include "services/ads/video_reward.h"
 #include "services/look/notice.h"
 #include "services/offers/sp_timer_btn.h"
 #include "services/store/goods_cards.h"
+#include "services/store/set_inapp_prices.h"
 #include "services/store/store_widgets.h"
 
 namespace zestova {
@@ -72,8 +72,7 @@ void StockCurrency(Object& shelf, StoreManager& store, const Currency& currency)
                                         isFree ? currency.freePicture : ProductPicture(index), std::to_string(amount),
                                         PlaceAt(number, places), kShelfWidth / float(places));
     std::string name = fmt::format("Buy{}{}", currency.name, number);
-    Connect(isFree ? card.AddBuyButton(name, "Free", Hue::Blue) : card.AddBuyButton(name, index), store, currency.buy,
-            number);
+    Connect(card.AddBuyButton(std::move(name), isFree ? SetInappPrices::kFree : index), store, currency.buy, number);
   }
 }
 
@@ -87,9 +86,9 @@ void StockBoosters(Object& shelf, StoreManager& store) {
     Text& amount = AddBadge(card.root, {50, 78});
     amount.Self().name = "Amount";
     store.parts.boosterAmounts[booster] = amount;
-    const std::string price = std::to_string(GameData::GemsRequiredToBuyBoosters[booster]);
-    Connect(card.AddBuyButton(Key("BuyBooster", booster), price, Hue::Green, "ui/gem"), store,
-            &StoreManager::BuyBoosters, booster);
+    Button& buy = card.AddBuyButton(Key("BuyBooster", booster), "00", Hue::Green, "ui/gem");
+    buy.Self().Add<SetInappPrices>(*buy.label, booster).isBoosters = true;
+    Connect(buy, store, &StoreManager::BuyBoosters, booster);
     if (booster < kDescribedBoosters) {
       Button& info = AddPictureButton(card.root, Key("InfoBtn", booster), "ui/info", {-52, 78}, Vec2(36));
       Connect(info, store, &StoreManager::OpenBoosterInfoPopup, booster);

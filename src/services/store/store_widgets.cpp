@@ -58,7 +58,7 @@ Counter AddLivesCounter(Object& parent, Vec2 at, bool withPlus, float width) {
   const Counter counter = AddCounter(parent, "Lives", "ui/heart", at, width, withPlus);
   Text& count = AddLabel(counter.icon.Self(), "", {0, 3}, 28);
   count.Self().name = "Count";
-  counter.root.Add<Counter_>(counter.icon, count);
+  counter.root.Add<Counter_>(counter.icon, count, counter.plus);
   auto& countdown = counter.root.Add<LIFESAddCounter>(counter.text);
   if (counter.plus) {
     counter.plus->clicked.Connect(countdown, [&countdown] {
@@ -70,8 +70,9 @@ Counter AddLivesCounter(Object& parent, Vec2 at, bool withPlus, float width) {
 }
 
 Button& AddPriceButton(Object& parent, std::string name, int productIndex, Vec2 at, Vec2 size) {
-  const std::string_view defaultPrice = ProductAt(productIndex).defaultPrice;
-  Button& button = AddButton(parent, std::move(name), defaultPrice, at, Hue::Green, size);
+  const bool isFree = productIndex == SetInappPrices::kFree;
+  const std::string_view defaultPrice = isFree ? "Free" : ProductAt(productIndex).defaultPrice;
+  Button& button = AddButton(parent, std::move(name), defaultPrice, at, isFree ? Hue::Blue : Hue::Green, size);
   button.Self().Add<SetInappPrices>(*button.label, productIndex,
                                     productIndex >= product::kSpecialOffer1 ? defaultPrice : "???");
   return button;

@@ -14,7 +14,7 @@ Counter AddGemCounter(Object& parent, Vec2 at, bool withPlus = true, float width
 /// The count on the heart and the countdown beside it. The plus opens the no-lives popup.
 Counter AddLivesCounter(Object& parent, Vec2 at, bool withPlus = true, float width = 190);
 
-/// A green button that shows a product's price. Connect it yourself.
+/// A green button that shows a product's price, or a blue one for SetInappPrices::kFree. Connect it yourself.
 Button& AddPriceButton(Object& parent, std::string name, int productIndex, Vec2 at, Vec2 size = kSmallButtonSize);
 
 /// The card of a special offer: name, picture, contents, and at its foot the returned button, which shows the price.
