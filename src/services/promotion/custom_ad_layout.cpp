@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 kFrameSize{1060, 620}, kFramedPictureSize{960, 520};
 constexpr Vec2 kUnframedPictureSize{1140, 640};
 constexpr Vec2 kLinkButtonAt{0, -272};
-constexpr Vec2 kCaptionAt{0, -44}, kCaptionSize{116, 36};
+constexpr Vec2 kCaptionAt{0, -44}, kCaptionSize{112, 32};
 
 /// Shows a button only while an ad is ready.
 class PromotionButton : public Component {
@@ -49,7 +49,7 @@ void AddCrossPromotion(Run& run) {
 Object& AddCrossPromotionButton(Object& parent, Vec2 at) {
   Object& home = parent.AddChild("CrossPromotion", at);
   Button& button = AddRoundButton(home, "CustomAdBtn", "ui/crown", {}, Hue::Purple);
-  AddLabel(AddImage(button.Face(), "ui/pill", kCaptionAt, kCaptionSize).Self(), "More Fun", {0, 1}, 20);
+  AddLabel(AddImage(button.Face(), "ui/bar-back", kCaptionAt, kCaptionSize).Self(), "More Fun", {0, 1}, 19);
   button.clicked.Connect(*parent.Game().Instance<CustomAdPopup>(), &CustomAdPopup::ShowCustomAd);
   home.Add<PromotionButton>(button.Self().Hide());
   return home;
