@@ -129,11 +129,12 @@ Hint TutorialRes06::PopupHint(int id) const {
   if (id == step::kLevelComplete) {
     hint = Message("chef/cheer");
     // Over the dimmed kitchen, and under the confetti.
-    hint.layer = layer::kPopup;
+    hint.layer = layer::kPopup - 1;
   } else if (id == step::kChooseBoosters) {
     const Popup& pause = *Instance<PauseManager>()->parts.pausePopUp;
     hint = Introduce(pause.Body().Require("Boosters"));
     hint.layer = layer::kHint;
+    for (Object* booster : hint.target->Children()) hint.litWithTarget.emplace_back(booster);
     hint.popupBody = pause.Body();
     hint.reachable = {pause.Body().Require("ResumeBtn"), pause.closeButton->Self()};
   } else {
