@@ -9,6 +9,7 @@
 #include "level/customers/customer_choice.h"
 #include "level/level_state.h"
 #include "level/seats.h"
+#include "data/game_data.h"
 #include "data/shared_preferences.h"
 #include "support/tutorial_level.h"
 
@@ -49,6 +50,7 @@ TEST_F(Onboarding, LeadsFromTheWelcomeToTheFirstWin) {
 
   CookUntilTheLevelEnds();
   const int earned = Shared<LevelState>().totalMoneyMade;
+  const auto stars = std::ranges::count_if(Shared<GameData>().StarsScore, [&](int score) { return earned >= score; });
   WaitForStep(9);
   Wait(3);
   EXPECT_FALSE(Shown("GameWinPopup"));
@@ -56,7 +58,7 @@ TEST_F(Onboarding, LeadsFromTheWelcomeToTheFirstWin) {
   WaitUntilShown("GameWinPopup");
 
   Kill();
-  EXPECT_EQ(StoredLevelState(Prefs(), kSteakHouse, 0), 3);
+  EXPECT_EQ(StoredLevelState(Prefs(), kSteakHouse, 0), stars);
   EXPECT_EQ(Prefs().GetInt(SharedPreferences::Keys), 1);
   EXPECT_GT(earned, 0);
   EXPECT_EQ(Prefs().GetInt("coinsCount"), coinsBefore + earned);
