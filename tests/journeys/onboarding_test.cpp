@@ -1,5 +1,7 @@
 #include "data/campaign/prepare_level.h"
 #include "data/campaign/progression.h"
+#include "data/game_data.h"
+#include "data/shared_preferences.h"
 #include "engine/draw/view.h"
 #include "kitchen/line/cooking_ware_handler.h"
 #include "kitchen/line/dish_holder.h"
@@ -9,9 +11,9 @@
 #include "level/customers/customer_choice.h"
 #include "level/level_state.h"
 #include "level/seats.h"
-#include "data/game_data.h"
-#include "data/shared_preferences.h"
 #include "support/tutorial_level.h"
+
+#include <algorithm>
 
 namespace zestova {
 namespace {
