@@ -7,7 +7,6 @@
 #include "engine/scene/screens.h"
 #include "platform/platform.h"
 
-#include <fmt/format.h>
 #include <thread>
 
 namespace zestova {
@@ -30,7 +29,6 @@ Game::Game(const GameSetup& setup, const WallClock& clock, Speaker* speaker)
 void Game::Launch() {
   if (std::exchange(launched_, true)) return;
   InstallContent(run_);
-  if (!firstScreen_.empty()) RequireScreen(firstScreen_);
   run_.AddService<SaveNotices>("SaveNotices", save_.FoundCondition());
   run_.Screens().Load(kBootScreen);
   run_.Step(0);
@@ -39,7 +37,7 @@ void Game::Launch() {
 
 void Game::Open(std::string_view screen) {
   Launch();
-  RequireScreen(screen);
+  RequireScreen(run_, screen);
   WarmUp();
   run_.Screens().Load(screen);
   run_.Step(0);
@@ -55,12 +53,6 @@ void Game::WarmUp() {
       std::this_thread::sleep_for(std::chrono::duration<float>(GameTime::kFixedStep));
     run_.Step(GameTime::kFixedStep);
   }
-}
-
-void Game::RequireScreen(std::string_view screen) const {
-  if (run_.Screens().Has(screen)) return;
-  throw std::runtime_error(
-      fmt::format("There is no screen \"{}\". Choose one of: {}.", screen, fmt::join(run_.Screens().Names(), ", ")));
 }
 
 } // namespace zestova

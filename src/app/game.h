@@ -31,7 +31,6 @@ public:
   void WarmUp();
 
 private:
-  void RequireScreen(std::string_view screen) const;
 
   std::string firstScreen_;
   /// Read before the save is opened, so that bad settings change nothing.

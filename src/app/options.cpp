@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/content.h"
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -59,6 +61,7 @@ std::optional<Options> ParseOptions(CLI::App& program, int argc, char** argv) {
     throw std::runtime_error(fmt::format("{}. Run with --help to see the options.", error.what()));
   }
   if (options.dataFolder.empty()) throw std::runtime_error("There is no folder for the save. Name one with --data-dir.");
+  if (!options.screen.empty()) RequireScreen(options.screen);
   options.dataFolder = fs::absolute(options.dataFolder);
   return options;
 }

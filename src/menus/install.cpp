@@ -2,6 +2,8 @@
 
 #include "menus/achievements/achievement_manager.h"
 #include "menus/challenges/daily_challenge_system.h"
+#include "menus/developer/test_data_generator.h"
+#include "menus/developer/workshop.h"
 #include "menus/keys/game_end_popup.h"
 #include "menus/levels/select_level_popup.h"
 #include "menus/map/res_scene_controler.h"
@@ -28,6 +30,8 @@ void InstallMenus(Run& run) {
   RegisterDailyReward(run);
   RegisterReturnerReward(run);
   RegisterAchievements(run);
+  RegisterDataTuningScreen(run);
+  RegisterWorkshopScreen(run);
 }
 
 } // namespace zestova

@@ -24,6 +24,8 @@ TEST(Start, BadInputGivesOneLineAndChangesNothing) {
       {{game, "--data-dir", data, "--config", folder / "broken.json"}, "broken.json, line 2"},
       {{drive, "--data-dir", data, "--config", folder / "number.json"}, "line 3: \"clockCheckUrl\" must be a text"},
       {{game, "--data-dir", data}, "graphical desktop"},
+      {{game, "--data-dir", data, "--screen", "Cellar"}, "no screen \"Cellar\""},
+      {{drive, "--data-dir", data, "--screen", "Cellar"}, "LevelsLayer"},
       {{drive, "--data-dir", data, "--date", "tomorrow"}, "--date"},
       {{drive, "--data-dir", folder / "broken.json/data"}, "cannot save in"},
       {{drive, "--data-dir", taken.Path()}, "already running"},

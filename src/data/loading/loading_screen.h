@@ -10,7 +10,7 @@ namespace zestova {
 class Image;
 
 /// A flip-book loader: once shown it loads a screen ahead, shows its pictures one by one, and opens the screen
-/// after about two seconds. No screen uses it.
+/// after about two seconds. Only the workshop has one.
 class LoadingScreen : public Component {
 public:
   LoadingScreen(Image& anim, std::vector<std::string> loadingImage);

@@ -8,12 +8,14 @@ namespace zestova {
 namespace {
 
 constexpr Vec2 kLightAt{3.6f, 1};
-constexpr float kLightRange = 20, kFadeSeconds = 0.5f;
+constexpr float kLightRange = 20, kLightStrength = 0.12f, kFadeSeconds = 0.5f;
 
 } // namespace
 
 void PopupAnim::OnStarted() {
-  Game().World().AddChild("The Light", kLightAt, Vec2(2 * kLightRange)).Add<Image>("ui/glow").additive = true;
+  Object& light = Game().World().AddChild("The Light", kLightAt, Vec2(2 * kLightRange));
+  light.Add<Image>("ui/glow").additive = true;
+  light.alpha = kLightStrength;
 }
 
 void PopupAnim::OnFrame() {

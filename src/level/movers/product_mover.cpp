@@ -10,11 +10,8 @@ void ProductMover::OnFrame() {
     Self().SetGlobalPosition(Game().Input().PointerInWorld());
   } else {
     SetEnabled(false);
+    dropped.Emit();
   }
-}
-
-void ProductMover::OnDisabled() {
-  Shared<HeldItem>().itemIsInHand = false;
 }
 
 } // namespace zestova

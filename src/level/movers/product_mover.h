@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
 namespace zestova {
 
-/// Whether the player is dragging an ingredient: `Shared<HeldItem>()`.
+/// Whether the player is dragging an ingredient: `Shared<HeldItem>()`. The touch sources set and clear it.
 struct HeldItem {
   bool itemIsInHand = false;
 };
@@ -13,9 +14,10 @@ struct HeldItem {
 class ProductMover : public Component {
 public:
   int factoryID = 0;
+  /// Once; after it the ingredient stays where it is put.
+  Signal<> dropped;
 
   void OnFrame() override;
-  void OnDisabled() override;
 };
 
 } // namespace zestova

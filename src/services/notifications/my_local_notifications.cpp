@@ -37,7 +37,7 @@ void MyLocalNotifications::SetDailyRewardNotif() {
   }
   Log("Day for reward ");
   if (rewardWaits) return;
-  const std::chrono::seconds delay = next - clock.Now();
+  const std::chrono::seconds delay = std::max(next - clock.Now(), std::chrono::seconds(0));
   Log("Setting Daily Reward Notif for : {}", HoursMinutesSeconds(delay.count()));
   notifications.Schedule(
       {.delay = delay,

@@ -29,7 +29,7 @@ void OrvController::DoGameoverOrv() {
     rateCounter_ = 0;
   }
   if (adsCounterCompareable_ >= adsCounter_ && !Prefs().Flag(SharedPreferences::RemoveAds) && !rateUsPopUp_) {
-    Game().Spawn("Orv_AdsPopUp", Self());
+    if (!removeAdsPopUp_) removeAdsPopUp_ = Game().Spawn("Orv_AdsPopUp", Self());
     adsCounterCompareable_ = 0;
     alreadyShownRate_ = false;
     --rateCounterCompareable_;

@@ -15,7 +15,7 @@ public:
   void OnStarted() override;
 
 private:
-  Handle<Object> rateUsPopUp_;
+  Handle<Object> rateUsPopUp_, removeAdsPopUp_;
   int rateCounter_ = 0, adsCounter_ = 0;
   int rateCounterCompareable_ = 0, adsCounterCompareable_ = 0;
   bool alreadyShownRate_ = false;
