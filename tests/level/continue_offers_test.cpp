@@ -51,6 +51,19 @@ TEST_F(ContinueOffers, MoreTimeIsFreeOnceThenCostsGemsOnceForEachShowing) {
   EXPECT_EQ(Game().time.scale, 1);
 }
 
+TEST_F(ContinueOffers, ABoughtBoosterIsSpentAfterTheFreeUseAndBeforeAnyGems) {
+  Prefs().SetInt("diamondsCount", 13);
+  Prefs().SetInt("TimeCount", 1);
+  Begin();
+  for (const auto& [boosters, gems] : {std::pair(1, 13), {0, 13}, {0, 0}}) {
+    RunOutOfTime();
+    Tap(gems > 0 ? "Free!" : "Get It!");
+    WaitUntilGone("AddTime-Popup");
+    EXPECT_EQ(Prefs().GetInt("TimeCount"), boosters);
+    EXPECT_EQ(Prefs().GetInt("diamondsCount"), gems);
+  }
+}
+
 TEST_F(ContinueOffers, ShortOfGemsTheOfferWaitsAndDecliningItLoses) {
   Prefs().SetInt("diamondsCount", 12);
   Prefs().SetInt("MoreTimeAmount", 0);

@@ -9,7 +9,7 @@
 namespace zestova {
 
 /// The boosters that can be spent, by the index of their count and price.
-enum BoosterIndex { kBurnProof, kInstantCooking, kDoubleCredit, kCandies, kCupcake };
+enum BoosterIndex { kBurnProof, kInstantCooking, kDoubleCredit, kCandies, kCupcake, kMoreTime, kMoreCustomers };
 
 struct BoosterKind {
   std::string_view title;
@@ -20,6 +20,7 @@ struct BoosterKind {
   std::string_view description;
 };
 
+/// Those that have a button of their own; the continue offers spend the other two.
 inline constexpr std::array<BoosterKind, 5> kBoosters{{
     {"Burn Proof Pan", "ui/booster-burn-proof", SharedPreferences::isBurnResistSelected,
      GameData::FirstBoosterUnlockLevel, "This Burn Proof Pan Booster Prevent Your Food from Burning."},

@@ -1,6 +1,7 @@
 #include "engine/kit/kit.h"
 #include "engine/save/save_store.h"
 #include "level/customers/order_bubble.h"
+#include "level/effects/interface_effects.h"
 #include "level/seats.h"
 #include "level/world_layers.h"
 
@@ -56,6 +57,7 @@ OrderBubble& AddOrderBubble(Object& figure) {
   for (int slot = 0; slot < OrderBubble::kSlots; ++slot)
     parts.products[slot] = AddPicture(sheet, Key("Product", slot + 1));
   parts.tick = AddImage(sheet, "ui/tick", ArtStep(kIconX, kShapes[0].iconY[0]), ArtSize(88, 88)).Self();
+  parts.tick->Add<ChalkFiller>();
   parts.patienceBarBG = AddPicture(sheet, "PatienceBar", "customers/patience-back").Self();
   parts.patienceBarFG = AddPicture(*parts.patienceBarBG, "Fill");
   parts.likeIcon = AddImage(sheet, "ui/like", {}, ArtSize(50, 50)).Self();

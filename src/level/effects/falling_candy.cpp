@@ -61,9 +61,11 @@ Routine FallingCandyMain::Rain() {
 
 void FallingCandyMain::DropCandy(float offset) {
   const int kind = Rng().Range(1, kCandyKinds + 1);
-  Object& candy = Game().World().AddChild(Key("Candy", kind), {kSeatPositions[customer_->mySeat].x + offset, kDropHeight});
+  Object& candy =
+      Game().World().AddChild(Key("Candy", kind), {kSeatPositions[customer_->mySeat].x + offset, kDropHeight});
   candy.tag = kCandyTag;
-  candy.layer = layer::kEffects;
+  // Behind the bubbles, which must stay readable.
+  candy.layer = layer::kBubbles - 1;
   candy.Add<Image>(Key("ui/candy-", kind));
   candy.Add<FallingCandy>(kind % 2 == 1 ? 6.f : 4.f, offset > 0 ? -140.f : 140.f);
 }

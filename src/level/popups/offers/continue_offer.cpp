@@ -7,8 +7,8 @@
 #include "engine/behaviour.h"
 #include "engine/draw/text.h"
 #include "engine/kit/popup.h"
+#include "level/boosters/booster_kinds.h"
 #include "level/controller/main_game_controller.h"
-
 
 namespace zestova {
 
@@ -17,35 +17,50 @@ namespace {
 namespace keys = SharedPreferences;
 
 constexpr int kFreeUses = 1;
-constexpr int kMoreTimePrice = GameData::GemsRequiredToBuyBoosters[5] / 3;
-constexpr int kMoreCustomersPrice = GameData::GemsRequiredToBuyBoosters[6] / 3;
+constexpr int kMoreTimePrice = GameData::GemsRequiredToBuyBoosters[kMoreTime] / 3;
+constexpr int kMoreCustomersPrice = GameData::GemsRequiredToBuyBoosters[kMoreCustomers] / 3;
 
 } // namespace
 
-void ContinueOffer::ShowTerms(std::string_view freeUsesKey, int price, std::string_view paidText) {
-  const int freeUses = Prefs().GetInt(freeUsesKey, kFreeUses);
-  const bool isFree = freeUses > 0;
-  answered_ = false;
-  freeUsesKey_ = freeUsesKey;
-  gemsNeeded_ = isFree ? 0 : price;
+int ContinueOffer::FreeUses() const {
+  return std::max(Prefs().GetInt(terms_.freeUsesKey, kFreeUses), 0);
+}
 
-  parts_.getBtnTxt->Set(isFree ? "Free!" : paidText);
-  parts_.amountTxt->Set(freeUses);
-  parts_.amountTxt->Self().Show(isFree);
-  parts_.gemsNeededTxt->Set(price);
-  parts_.gemsNeededTxt->Self().Parent()->Show(!isFree);
+int ContinueOffer::OwnedBoosters() const {
+  return terms_.boosterKey.empty() ? 0 : std::max(Prefs().GetInt(terms_.boosterKey), 0);
+}
+
+void ContinueOffer::ShowTerms(const Terms& terms) {
+  terms_ = terms;
+  answered_ = false;
+  OnFrame();
+}
+
+// The store can open over the offer and sell its booster.
+void ContinueOffer::OnFrame() {
+  if (answered_) return;
+  const int uses = FreeUses() + OwnedBoosters();
+  parts_.getBtnTxt->Set(uses > 0 ? "Free!" : terms_.paidText);
+  parts_.amountTxt->Set(uses);
+  parts_.amountTxt->Self().Show(uses > 0);
+  parts_.gemsNeededTxt->Set(terms_.price);
+  parts_.gemsNeededTxt->Self().Parent()->Show(uses == 0);
 }
 
 bool ContinueOffer::Pay() {
   if (answered_) return false;
   PlayClick(*this);
-  if (Prefs().GetInt(keys::diamondsCount) < gemsNeeded_) {
+  if (FreeUses() > 0) {
+    Prefs().SetInt(terms_.freeUsesKey, FreeUses() - 1);
+  } else if (OwnedBoosters() > 0) {
+    Prefs().Add(terms_.boosterKey, -1);
+  } else if (Prefs().GetInt(keys::diamondsCount) >= terms_.price) {
+    Prefs().Add(keys::diamondsCount, -terms_.price);
+  } else {
     Log("U DONT HAVE GEMS");
     Game().Spawn("BuyGemsPopup", *Self().Parent());
     return false;
   }
-  if (gemsNeeded_ == 0) Prefs().SetInt(freeUsesKey_, Prefs().GetInt(freeUsesKey_, kFreeUses) - 1);
-  Prefs().Add(keys::diamondsCount, -gemsNeeded_);
   answered_ = true;
   return true;
 }
@@ -72,7 +87,7 @@ void ContinueOffer::Withdraw() {
 }
 
 void MoreTimePopup::OnEnabled() {
-  ShowTerms(keys::MoreTimeAmount, kMoreTimePrice, "Get It!");
+  ShowTerms({keys::MoreTimeAmount, kMoreTimePrice, "Get It!", keys::BoosterCount[kMoreTime]});
 }
 
 void MoreTimePopup::OnAddTimePopupButtons(std::string_view BtnName) {
@@ -88,7 +103,7 @@ void MoreTimePopup::OnAddTimePopupButtons(std::string_view BtnName) {
 }
 
 void OutOfCustomers::OnEnabled() {
-  ShowTerms(keys::MoreCustomersAmount, kMoreCustomersPrice, "Get It!");
+  ShowTerms({keys::MoreCustomersAmount, kMoreCustomersPrice, "Get It!", keys::BoosterCount[kMoreCustomers]});
   After(1, [this] { Time().scale = 0; });
 }
 

@@ -10,8 +10,8 @@ class MainGameController;
 class Popup;
 class Text;
 
-/// A popup that offers to rescue a level that is about to be lost: free while its count of free uses lasts, and then
-/// for gems. Each showing takes one answer.
+/// A popup that offers to rescue a level that is about to be lost: free while its free uses and then the boosters
+/// bought for it last, and after that for gems. Each showing takes one answer.
 class ContinueOffer : public Component {
 public:
   struct Parts {
@@ -28,8 +28,18 @@ public:
   /// The level has ended some other way, so there is nothing left to rescue.
   void Withdraw();
 
+  void OnFrame() override;
+
 protected:
-  void ShowTerms(std::string_view freeUsesKey, int price, std::string_view paidText);
+  struct Terms {
+    std::string_view freeUsesKey;
+    int price = 0;
+    std::string_view paidText;
+    /// The count of the store's booster for this offer, if it has one.
+    std::string_view boosterKey;
+  };
+
+  void ShowTerms(const Terms& terms);
   /// False when the offer is already answered, or when gems are short: then it opens the popup that sells them.
   bool Pay();
   /// False when the offer is already answered.
@@ -39,9 +49,11 @@ protected:
   MainGameController& Controller() const { return *parts_.controller; }
 
 private:
+  int FreeUses() const;
+  int OwnedBoosters() const;
+
   Parts parts_;
-  std::string_view freeUsesKey_;
-  int gemsNeeded_ = 0;
+  Terms terms_;
   bool answered_ = false;
 };
 

@@ -8,7 +8,6 @@
 #include "engine/draw/text.h"
 #include "level/controller/main_game_controller.h"
 
-
 namespace zestova {
 
 namespace {
@@ -39,7 +38,7 @@ void SaveMeMessagePopup::OnEnabled() {
   message.bottomNoteTxt->Set(wording.note);
   message.icon->SetSprite(wording.icon);
   message.boosterIcon->SetSprite(wording.boosterIcon);
-  ShowTerms(keys::SaveMessageAmount[int(id)], GameData::gemsToContinueSecondTime, "Play On!");
+  ShowTerms({keys::SaveMessageAmount[int(id)], GameData::gemsToContinueSecondTime, "Play On!"});
 }
 
 void SaveMeMessagePopup::OnDisabled() {
