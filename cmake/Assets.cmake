@@ -1,4 +1,4 @@
-# Fills <build>/assets with what the game reads: an atlas for each folder of art, the font and the text files.
+# Fills <build>/assets with what the game reads: an atlas for each folder of art, the font, the icon and the text files.
 set(assets_in ${CMAKE_SOURCE_DIR}/assets)
 set(assets_out ${CMAKE_BINARY_DIR}/assets)
 set(baked)
@@ -45,5 +45,6 @@ endforeach()
 
 find_file(GAME_FONT CherryBomb-Regular.otf PATHS /usr/share/fonts/opentype/cherrybomb REQUIRED)
 copy_asset(${GAME_FONT} font.otf)
+copy_asset(${assets_in}/icon.svg icon.svg)
 
 add_custom_target(assets ALL DEPENDS ${baked})

@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "engine/audio/speaker.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "engine/window/window.h"
@@ -14,7 +15,8 @@ Window OpenWindow(Vec2 size) {
   try {
     return Window("Zestova", size);
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("The window cannot be opened ({}). Start the game from a graphical desktop.", error.what()));
+    throw std::runtime_error(
+        fmt::format("The window cannot be opened ({}). Start the game from a graphical desktop.", error.what()));
   }
 }
 
@@ -26,6 +28,7 @@ int Play(int argc, char** argv) {
   // Bad settings are reported before a window flashes up, and a missing display before the save is touched.
   if (!options->configFile.empty()) ReadConfig(options->configFile);
   Window window = OpenWindow(options->windowSize);
+  window.SetIcon(ReadAsset("icon.svg"));
   options->windowSize = window.PixelSize();
 
   const SystemClock clock;

@@ -6,6 +6,7 @@
 #include "engine/window/painter.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -95,6 +96,13 @@ Window::Window(const std::string& title, Vec2 size) : native_(std::make_unique<N
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(std::string_view svg) {
+  SDL_Surface* icon = IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), SDL_TRUE, "SVG");
+  if (!icon) throw std::runtime_error("the icon is damaged");
+  SDL_SetWindowIcon(native_->window.get(), icon);
+  SDL_FreeSurface(icon);
+}
 
 Vec2 Window::PixelSize() const {
   int width = 0, height = 0;

@@ -1,0 +1,36 @@
+#include "engine/core/files.h"
+#include "support/process.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+
+namespace zestova {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Install, GivesAWholeGameThatStartsFromAnyFolder) {
+  const TempFolder folder, data;
+  const fs::path prefix = folder / "my games";
+  // Naming the component leaves the manifest of a real installation alone.
+  Process install({"cmake", "--install", Process::Built("."), "--component", "game", "--prefix", prefix});
+  ASSERT_EQ(install.Finish(), EXIT_SUCCESS) << install.Errors();
+
+  for (const auto& asset : fs::recursive_directory_iterator(AssetFolder())) {
+    EXPECT_TRUE(fs::exists(prefix / "share/zestova" / asset.path().lexically_relative(AssetFolder()))) << asset;
+  }
+  EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/zestova.svg"));
+  const std::string program = prefix / "bin/zestova";
+  EXPECT_THAT(ReadFile(prefix / "share/applications/zestova.desktop").value_or(""),
+              testing::HasSubstr("Exec=\"" + program + '"'));
+
+  Process game({"SDL_VIDEODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0", "env", "--chdir=/", program, "--data-dir",
+                data.Path(), "--screen", "LevelsLayer"});
+  EXPECT_TRUE(Eventually([&] { return fs::exists(data / "save.db") || !game.Errors().empty(); }));
+  game.Send(SIGTERM);
+  EXPECT_EQ(game.Finish(), EXIT_SUCCESS);
+  EXPECT_EQ(game.Errors(), "");
+}
+
+} // namespace
+} // namespace zestova
