@@ -6,6 +6,7 @@
 #include "level/controller/customer_supply.h"
 #include "level/controller/level_clock.h"
 #include "level/controller/main_game_controller.h"
+#include "level/controller/popup_watch.h"
 #include "level/controller/timed_boosters.h"
 #include "level/customers/customer_layout.h"
 #include "level/stations/enable_dressing_ingredient.h"
@@ -27,6 +28,7 @@ MainGameController& BuildLevel(Run& run, KitchenStations stations) {
   auto& controller = home.Add<MainGameController>();
   run.SetInstance(controller);
   home.Add<EnableDressingIngredient>(stations);
+  home.Add<PopupWatch>(controller);
   controller.parts = {.stations = std::move(stations),
                       .clock = home.Add<LevelClock>(controller),
                       .supply = home.Add<CustomerSupply>(controller, AddCustomers(world, controller)),

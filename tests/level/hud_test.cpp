@@ -3,6 +3,8 @@
 #include "engine/draw/image.h"
 #include "level/hud/top_bar.h"
 #include "level/tutorial_state.h"
+#include "services/ads/ads_handler.h"
+#include "services/ads/video_reward.h"
 #include "support/bare_level.h"
 
 namespace zestova {
@@ -20,7 +22,8 @@ TEST_F(Hud, ShowsTheTargetItsStarsAndTheSideConditions) {
   EXPECT_EQ(Bar().conditionIcons[1]->SpriteName(), "ui/no-burn");
   EXPECT_FALSE(Shown("t3_icon"));
 
-  for (const auto& [text, progress, starFill] : {std::tuple("5/10", 0.5f, 0.f), {"10/10", 1, 0.34f}, {"15/10", 1, 0.68f}}) {
+  for (const auto& [text, progress, starFill] :
+       {std::tuple("5/10", 0.5f, 0.f), {"10/10", 1, 0.34f}, {"15/10", 1, 0.68f}}) {
     Serve(Seated(0), "D");
     Frame();
     EXPECT_EQ(TextOf("TopBar/Target"), text);
@@ -69,6 +72,39 @@ TEST_F(Hud, SideBoostersUnlockAndWorkOneAtATime) {
   Tap("sB2");
   EXPECT_EQ(Prefs().GetInt("CupCakeCount"), 0);
   EXPECT_EQ(Prefs().GetInt("C_UseBooster"), 2);
+}
+
+TEST_F(Hud, TheLevelStandsStillBehindTheStoreAndWhatItOpens) {
+  desktopServices = true;
+  Prefs().SetInt("HighestUnlockedLevel", 19);
+  Begin();
+  Seated(0);
+  Prefs().SetInt("diamondsCount", 0);
+  Tap("ClockBooster");
+  const double stoppedAt = Game().time.now;
+  Tap("OkBtn");
+  Wait(2);
+  Tap("BuyCoins1");
+  Wait(1);
+  Tap("CancelBtn");
+  WaitUntilGone("TestStore");
+  Tap("Close");
+  EXPECT_EQ(Game().time.now, stoppedAt);
+  WaitUntilGone("Store");
+
+  // A video lies over the level by itself, with no popup of the game beneath.
+  Instance<AdsHandler>()->ShowRewardedAdsFor(reward::kCoins, false);
+  Frame();
+  const double resumedUntil = Game().time.now;
+  WaitUntilGone("RewardedAd");
+  EXPECT_NEAR(Game().time.now, resumedUntil, 0.05);
+  Wait(1);
+  EXPECT_GT(Game().time.now, resumedUntil + 0.9);
+
+  Tap("ClockBooster");
+  Open(kMapScreen);
+  Wait(0.1);
+  EXPECT_GT(Game().time.delta, 0);
 }
 
 TEST_F(Hud, ThePausePopupSpendsBoostersOrSellsThem) {

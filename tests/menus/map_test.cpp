@@ -1,6 +1,7 @@
 #include "data/campaign/selection.h"
 #include "data/screen_names.h"
 #include "level/level_state.h"
+#include "menus/map/res_scene_controler.h"
 #include "support/campaign_journey.h"
 
 namespace zestova {
@@ -18,7 +19,8 @@ TEST_F(RestaurantMap, ShowsProgressAndScrollsToTheLatestRestaurant) {
   EXPECT_TRUE(Shown("Town/2/building-2-closed/lock"));
   EXPECT_FALSE(Shown("Town/4/building-4-closed/lock"));
 
-  for (const auto& [levels, latest] : {std::pair{0, "6"}, {20, "1"}, {45, "4"}, {70, "2"}, {95, "0"}, {125, "7"}, {155, "5"}, {185, "8"}}) {
+  for (const auto& [levels, latest] :
+       {std::pair{0, "6"}, {20, "1"}, {45, "4"}, {70, "2"}, {95, "0"}, {125, "7"}, {155, "5"}, {185, "8"}}) {
     HaveWon(levels);
     OpenMap();
     EXPECT_TRUE(CanTap(std::string("Town/") + latest)) << latest;
@@ -46,6 +48,19 @@ TEST_F(RestaurantMap, ClosedRestaurantsSaySoAndDoNotStayChosen) {
     WaitUntilGone("KeysPopup");
     EXPECT_EQ(Shared<Selection>().resID, 6);
   }
+}
+
+TEST_F(RestaurantMap, UpgradesThatSlidAwayComeBackInPlace) {
+  HaveWon(4);
+  OpenMap();
+  Tap("KitchenUpgradesBtn");
+  Wait(1);
+  const Vec2 place = CentreOf("KitchenUpgrades");
+  Instance<ResSceneControler>()->BackClicked();
+  WaitUntilGone("KitchenUpgrades", 1.1);
+  Tap("KitchenUpgradesBtn");
+  Wait(2);
+  EXPECT_EQ(CentreOf("KitchenUpgrades"), place);
 }
 
 TEST_F(RestaurantMap, OpensOnlyTheFirstPopupThatIsDueOnArrival) {
@@ -98,8 +113,8 @@ TEST_F(RestaurantMap, TheChallengeCountdownRollsOverToTheNextDay) {
 TEST_F(RestaurantMap, EveryButtonLeadsSomewhereWithAWayBack) {
   HaveWon(6);
   OpenMap();
-  for (const char* button : {"AchievementsBtn", "MiniGameBtn", "OffersBtn", "ChalLevelBtn", "StoreBtn", "SettingsBtn", "RecipeBtn",
-                             "KitchenUpgradesBtn", "KeyBar", "KeyBadge"}) {
+  for (const char* button : {"AchievementsBtn", "MiniGameBtn", "OffersBtn", "ChalLevelBtn", "StoreBtn", "SettingsBtn",
+                             "RecipeBtn", "KitchenUpgradesBtn", "KeyBar", "KeyBadge"}) {
     SCOPED_TRACE(button);
     Tap(button);
     Wait(0.5);

@@ -29,6 +29,9 @@ TEST_F(TitleScreen, TheFirstPlayGoesStraightIntoTheFirstLevelAndLaterOnesToTheMa
   WaitForScreen(resSceneNames[6]);
   EXPECT_TRUE(Prefs().Flag("FromMainMenu"));
   EXPECT_EQ(Prefs().GetInt("r6l0", -1), 0);
+  Frame();
+  EXPECT_FALSE(Shown("PauseBtn"));
+  EXPECT_FALSE(Prefs().Flag("1stTimePlay", true));
 
   Prefs().SetFlag("DirectedGamePlay", true);
   Play();
@@ -41,6 +44,17 @@ TEST_F(TitleScreen, OffersTheDailyRewardAfterTheFirstRunAndSellsNoAdsOnce) {
   Tap("RemoveAdsBtn");
   WaitUntilGone("RemoveAdsBtn");
   WaitUntilShown("DailyRewardPopup", 1.5);
+}
+
+TEST_F(TitleScreen, TheSocialInvitationOpensThePageAndRemembersBeingClosed) {
+  config.socialPageUrl = "https://example.org/zestova";
+  Open(kMainMenuScreen);
+  Game().Canvas().Require("FBStartPopup").Show();
+  Tap("FBStartPopup/Body/LikeBtn");
+  EXPECT_EQ(script.openedUrls, std::vector{config.socialPageUrl});
+  Tap("Close");
+  WaitUntilGone("FBStartPopup");
+  EXPECT_FALSE(Prefs().Flag("FBStartPopup", true));
 }
 
 TEST_F(TitleScreen, TheStoryNeverTakesAVeteransStarsAndItsLevelHasItsOwnTargets) {

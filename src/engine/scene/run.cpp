@@ -8,6 +8,7 @@
 #include "engine/motion/tweens.h"
 #include "engine/save/save_store.h"
 #include "engine/scene/scheduler.h"
+#include "engine/scene/time_hold.h"
 #include "engine/scene/tree.h"
 
 #include <algorithm>
@@ -146,7 +147,7 @@ void Run::KeepShared(const void* key, Erased value) {
 void Run::Step(float seconds) {
   ++time.frame;
   time.realDelta = std::clamp(seconds, 0.f, GameTime::kLongestFrame);
-  time.delta = time.realDelta * time.scale;
+  time.delta = Shared<TimeHold>().held ? 0 : time.realDelta * time.scale;
   time.realNow += time.realDelta;
   time.now += time.delta;
   Canvas().size = RunLong().size = View().CanvasSize();

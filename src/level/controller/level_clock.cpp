@@ -51,7 +51,7 @@ void LevelClock::ManageTick() {
     Log("BELLSTOP");
     StopSfx(*tick_);
   } else {
-    ticking->SetPaused(Time().scale == 0);
+    ticking->SetPaused(Time().delta == 0);
   }
 }
 

@@ -79,6 +79,7 @@ void MainGameController::OnStarted() {
 
   const bool directedFirstPlay = !Prefs().Flag(keys::DirectedGamePlay) && Prefs().Flag(keys::FirstTimePlay, true);
   if (directedFirstPlay) parts.ui.pauseBtn->Hide();
+  Prefs().SetFlag(keys::FirstTimePlay, false);
 }
 
 void MainGameController::DisableAllFoodItems(bool hide) {

@@ -73,9 +73,13 @@ void TutorialLevelScreen::DisableAll() {
   Stop(reveal_);
   isTutorialActive = FinishedTyping = false;
   parts.view->Self().Hide();
-  parts.counters->Show();
-  parts.buttons->Show();
+  DisableObjects(Hint::Leaves::Everything);
   parts.worldScrollRect->playerMayScroll = true;
+}
+
+void TutorialLevelScreen::DisableObjects(Hint::Leaves leaves) {
+  parts.counters->Show(leaves != Hint::Leaves::Nothing);
+  parts.buttons->Show(leaves == Hint::Leaves::Everything);
 }
 
 void TutorialLevelScreen::ShowThisTutorial(int id) {
@@ -90,8 +94,7 @@ void TutorialLevelScreen::ShowThisTutorial(int id) {
 void TutorialLevelScreen::Prepare(int id) {
   const Hint& hint = HintWithId(id);
   parts.view->Shield();
-  parts.counters->Show(hint.leaves != Hint::Leaves::Nothing);
-  parts.buttons->Show(hint.leaves == Hint::Leaves::Everything);
+  DisableObjects(hint.leaves);
   parts.worldScrollRect->playerMayScroll = hint.subject == Hint::Subject::Town;
 
   if (id == kFirstRestaurant) {

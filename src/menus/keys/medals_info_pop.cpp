@@ -42,12 +42,16 @@ void MedalsInfoPop::OnDisabled() {
   if (mode_ == Mode::Locked) selection.ChooseRestaurant(selection.lUR);
 }
 
+int MedalsInfoPop::GetLevelNumber(int localLevel) const {
+  return GlobalLevelIndex(Shared<Selection>().lUR, localLevel);
+}
+
 bool MedalsInfoPop::IsKeyMising() {
   const int latest = Shared<Selection>().lUR;
   missinglevelsNumbers_.clear();
   for (int level = 0; level < LevelCountOf(latest); ++level) {
     const bool won = StoredLevelState(Prefs(), latest, level) > kLevelOpen;
-    if (won && !HasLevelKey(Prefs(), GlobalLevelIndex(latest, level))) missinglevelsNumbers_.push_back(level);
+    if (won && !HasLevelKey(Prefs(), GetLevelNumber(level))) missinglevelsNumbers_.push_back(level);
   }
   return !missinglevelsNumbers_.empty();
 }
@@ -61,7 +65,7 @@ void MedalsInfoPop::SetUiForFindKey() {
   const int keys = Prefs().GetInt(SharedPreferences::Keys), needed = GameData::LevelsNumByRes[selection.lURIndex];
   const bool anyMissing = IsKeyMising();
   const int missing = int(missinglevelsNumbers_.size());
-  parts.popup->title->Set(anyMissing ? "Keys Needed!" : "Keys Info");
+  SetTitleText(anyMissing ? "Keys Needed!" : "Keys Info");
   parts.keysText->Set(fmt::format("{}/{}", keys, needed));
   parts.keysBar->SetFill(float(keys) / float(needed));
   parts.mLevelsCountText->Set(missing);
@@ -79,7 +83,7 @@ void MedalsInfoPop::SetUiForFindKey() {
 }
 
 void MedalsInfoPop::SetUiforNewRes() {
-  parts.popup->title->Set("New Restaurant!");
+  SetTitleText("New Restaurant!");
   Present(Mode::NewRestaurant, Shared<Selection>().lUR, "Congratulations! You have Unlocked a New Restaurant",
           "Lets Play");
 }
@@ -89,13 +93,21 @@ void MedalsInfoPop::Present(Mode mode, int restaurant, std::string_view details,
   parts.resPreview->SetSprite(BuildingSprite(restaurant, mode != Mode::Locked));
   parts.restaurantName->Set(GameData::kDisplayNames.at(restaurant));
   parts.lock->Show(mode == Mode::Locked);
-  parts.details->Set(details);
-  parts.fOPUBtn->label->Set(action);
+  SetDetailText(details, action);
   parts.buyMadelsBtn->Self().Show(mode == Mode::KeysNeeded);
   parts.celebration->Show(mode == Mode::NewRestaurant);
   parts.progress->Show(mode != Mode::NewRestaurant);
   parts.popup->closeButton->Self().Show(mode != Mode::NewRestaurant);
   ArrangeKeysButtons(parts);
+}
+
+void MedalsInfoPop::SetTitleText(std::string_view title) {
+  parts.popup->title->Set(title);
+}
+
+void MedalsInfoPop::SetDetailText(std::string_view details, std::string_view action) {
+  parts.details->Set(details);
+  parts.fOPUBtn->label->Set(action);
 }
 
 void MedalsInfoPop::BtnBuyClick() {
@@ -108,7 +120,7 @@ void MedalsInfoPop::BtnBuyClick() {
   Selection& selection = Shared<Selection>();
   Prefs().Add(SharedPreferences::diamondsCount, -CalculatedPrice());
   for (const int level : missinglevelsNumbers_) {
-    Prefs().SetFlag(Key(SharedPreferences::isKeyCollected, GlobalLevelIndex(selection.lUR, level)), true);
+    Prefs().SetFlag(Key(SharedPreferences::isKeyCollected, GetLevelNumber(level)), true);
     StoreLevelState(Prefs(), selection.lUR, level, 3);
   }
   const int keys = Prefs().Add(SharedPreferences::Keys, int(missinglevelsNumbers_.size()));

@@ -38,11 +38,15 @@ public:
 private:
   enum class Mode { Locked, KeysInfo, KeysNeeded, NewRestaurant };
 
+  /// The global index of a level of the latest restaurant.
+  int GetLevelNumber(int localLevel) const;
   bool IsKeyMising();
   int CalculatedPrice() const;
   void SetUiForFindKey();
   void SetUiforNewRes();
   void Present(Mode mode, int restaurant, std::string_view details, std::string_view action);
+  void SetTitleText(std::string_view title);
+  void SetDetailText(std::string_view details, std::string_view action);
   Routine HideThis(bool find);
 
   Mode mode_ = Mode::KeysInfo;

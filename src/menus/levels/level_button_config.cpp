@@ -13,24 +13,35 @@ constexpr float kPopHeight = 8, kPopSeconds = 2;
 
 void LevelButtonConfig::LockThisBtn() {
   parts.IconBg->SetSprite("ui/card-grey");
+  DisableStarsAndCap();
   ShowOpenLook(false);
 }
 
 void LevelButtonConfig::UnlockThisBtn(int levelNum, int stars, bool isNext) {
   parts.IconBg->SetSprite(isNext ? "ui/card-gold" : "ui/card");
   parts.levelNumber->Set(levelNum);
-  for (int star = 0; star < int(parts.stars.size()); ++star) parts.stars[star]->Show(star < stars);
-  isKeyMissing = !HasLevelKey(Prefs(), levelIndex);
+  SetStarsAndCap(stars);
   ShowOpenLook(true);
   if (isNext) Highlight();
 }
 
 void LevelButtonConfig::ShowOpenLook(bool open) {
   parts.lock->Show(!open);
-  parts.StarsHolder->Show(open);
   parts.levelNumber->Self().Show(open);
-  parts.medalIcon->Show(open && isKeyMissing);
-  parts.tickIcon->Show(open && !isKeyMissing);
+}
+
+void LevelButtonConfig::SetStarsAndCap(int stars) {
+  for (int star = 0; star < int(parts.stars.size()); ++star) parts.stars[star]->Show(star < stars);
+  parts.StarsHolder->Show();
+  isKeyMissing = !HasLevelKey(Prefs(), levelIndex);
+  parts.medalIcon->Show(isKeyMissing);
+  parts.tickIcon->Show(!isKeyMissing);
+}
+
+void LevelButtonConfig::DisableStarsAndCap() {
+  parts.StarsHolder->Hide();
+  parts.medalIcon->Hide();
+  parts.tickIcon->Hide();
 }
 
 void LevelButtonConfig::Highlight() {

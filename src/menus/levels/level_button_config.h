@@ -36,6 +36,9 @@ public:
 
 private:
   void ShowOpenLook(bool open);
+  /// The cap is the corner badge: a key to be won, or a tick once it is held.
+  void SetStarsAndCap(int stars);
+  void DisableStarsAndCap();
 
   bool popThisBtn_ = false;
 };

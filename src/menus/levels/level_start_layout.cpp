@@ -14,6 +14,8 @@ namespace {
 using Parts = SelectLevelPopup::Parts;
 
 constexpr Vec2 kPanelSize{820, 620};
+/// Keeps the Play button clear of the ad banner, which is up after a won level.
+constexpr float kLift = 18, kScale = 0.95f;
 constexpr float kHeadingY = 220, kWellY = 157, kWellHeight = 86;
 constexpr float kTargetsX = -165, kTargetsWidth = 400, kFiguresX = 206, kFiguresWidth = 318;
 constexpr float kIconSide = 62, kAmountWidth = 96, kSlotGap = 10;
@@ -92,6 +94,7 @@ void AddUpgradeButton(Object& body, SelectLevelPopup& popup) {
 void BuildLevelStartPopup(Object& root) {
   Popup& frame = AddPopupFrame(
       root, {.title = "Level", .size = kPanelSize, .closeState = "LevelScelectPopupClose", .closeSeconds = 1.167f});
+  root.Place({0, kLift}).scale = Vec2(kScale);
   Object& body = frame.Body();
   SelectLevelPopup& popup = root.Add<SelectLevelPopup>();
   Parts& parts = popup.parts;

@@ -23,14 +23,19 @@ void MedalAnimator::SetMoveTarget(Object& btnMedalIcon) {
   medalBtnPos_ = btnMedalIcon;
 }
 
-Routine MedalAnimator::MoveMedalToDestination() {
+void MedalAnimator::SetInitialSettings() {
   const Rect window = window_->CanvasBounds();
   Vec2 from = medalBtnPos_->GlobalPosition();
   from.y = std::clamp(from.y, window.min.y, window.max.y);
-  const float initScale = medalBtnPos_->size.x / medalImg_->size.x;
+  medalImg_->Show().SetGlobalPosition(from);
+  medalImg_->scale = Vec2(medalBtnPos_->size.x / medalImg_->size.x);
   medalBtnPos_ = nullptr;
+}
 
-  medalImg_->Show();
+Routine MedalAnimator::MoveMedalToDestination() {
+  SetInitialSettings();
+  const Vec2 from = medalImg_->GlobalPosition();
+  const float initScale = medalImg_->scale.x;
   for (float timer = 0; timer < kLerpTime; timer += Time().delta) {
     const float way = Eased(Ease::InOut, timer / kLerpTime);
     const float arc = std::sin(way * std::numbers::pi_v<float>);

@@ -19,6 +19,9 @@ public:
   void OnDisabled() override;
 
 private:
+  /// Lays the flying key over the icon that it starts from.
+  void SetInitialSettings();
+
   Handle<Object> medalImg_, finalPos_, window_, medalBtnPos_;
 };
 

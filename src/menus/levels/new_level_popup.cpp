@@ -74,6 +74,10 @@ void NewLevelPopup::AddButtons() {
       parts.keyFlight->SetMoveTarget(*button.parts.medalIcon);
     }
   }
+  SetFindKeyBtn(keysHave, levelsinRes);
+}
+
+void NewLevelPopup::SetFindKeyBtn(int keysHave, int levelsinRes) {
   parts.findBtnTxt->Set(fmt::format("{}/{}", keysHave, levelsinRes));
   parts.keysBar->SetFill(float(keysHave) / float(levelsinRes));
 }
@@ -127,11 +131,9 @@ void NewLevelPopup::SelectedLevel(int currentLevel) {
   if (Prefs().GetInt(SharedPreferences::LastWonLevel) != currentLevel) {
     Prefs().SetInt(SharedPreferences::C_LevelPlayCount, 0);
   }
-  Selection& selection = Shared<Selection>();
-  selection.levelNum = currentLevel;
-  selection.resLevel = LocalLevelIndex(restId_, currentLevel);
+  Shared<Selection>().levelNum = currentLevel;
 
-  if (StoredLevelState(Prefs(), restId_, selection.resLevel) == kLevelLocked) {
+  if (StoredLevelState(Prefs(), restId_, GetLevelIndex(currentLevel)) == kLevelLocked) {
     Log("level is locked");
   } else if (InitScript& lives = *Instance<InitScript>(); lives.GetLife() <= 0 && !lives.HasUnlimitedLives()) {
     Prefs().SetString(SharedPreferences::CurrentScene, kMapScreen);
@@ -140,6 +142,10 @@ void NewLevelPopup::SelectedLevel(int currentLevel) {
     Prefs().SetInt(SharedPreferences::upgradeFrom, 0);
     parts.levelDescpPopup->Hide().Show();
   }
+}
+
+int NewLevelPopup::GetLevelIndex(int level) {
+  return Shared<Selection>().resLevel = LocalLevelIndex(restId_, level);
 }
 
 void NewLevelPopup::FindBtnPressed() {

@@ -40,6 +40,9 @@ public:
 
 private:
   void AddButtons();
+  void SetFindKeyBtn(int keysHave, int levelsinRes);
+  /// From a global index to one within the restaurant, which it also makes the selection's.
+  int GetLevelIndex(int level);
   void ScrollNow();
   Routine Settle();
   Routine FindMissingKeys();

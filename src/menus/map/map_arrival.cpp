@@ -9,7 +9,6 @@
 #include "menus/map/res_scene_controler.h"
 #include "menus/map/select_world_control.h"
 #include "menus/map/world_screen_shifter.h"
-#include "menus/title/first_play.h"
 #include "services/ads/ads_handler.h"
 #include "services/clock/dates.h"
 #include "services/clock/game_time_manager.h"
@@ -43,7 +42,7 @@ void ResSceneControler::OnStarted() {
   PlayMusic(Game(), Sound::MainMenu);
   ResetAllBoosters();
   Prefs().SetFlag(keys::isTimerStopped, false);
-  EndFirstRun(Game());
+  Prefs().SetFlag(keys::FirstTimePlay, false);
   rATV_ = Prefs().Flag(keys::RecipeAwailableToView);
   Prefs().Add(keys::SOcounter, 1);
   Shared<Selection>().ArriveAtMap(Prefs());

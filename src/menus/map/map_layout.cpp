@@ -11,9 +11,9 @@
 #include "menus/map/medal_counter.h"
 #include "menus/map/res_scene_controler.h"
 #include "menus/map/town_layout.h"
-#include "menus/widgets/menu_widgets.h"
 #include "menus/upgrades/kitchen_upgrade.h"
 #include "menus/upgrades/kitchen_upgrade_items.h"
+#include "menus/widgets/menu_widgets.h"
 #include "services/clock/game_time_manager.h"
 #include "services/identity/links.h"
 #include "services/offers/count_down_timer.h"
@@ -70,7 +70,8 @@ void AddLeftButtons(Object& buttons, Map& map, TutorialLevelScreen& hints) {
   AddMenuButton(buttons, "OffersBtn", "store/offer-2", "Offers", anchor::kTopLeft, LeftRow(1), Hue::Red)
       .clicked.Connect(offers, &SpecialOfferScript::OpenSpecilOfferStore);
 
-  Button& challenges = AddMenuButton(buttons, "ChalLevelBtn", "ui/calendar", "00", anchor::kTopLeft, LeftRow(2), Hue::Gold);
+  Button& challenges =
+      AddMenuButton(buttons, "ChalLevelBtn", "ui/calendar", "00", anchor::kTopLeft, LeftRow(2), Hue::Gold);
   challenges.clicked.Connect(map, &Map::OpenChallengePopup);
   canvas.Add<ChallengeCountdown>(challenges.Self().Hide(), *challenges.label);
   hints.parts.challengeBtn = challenges.Self();
@@ -99,7 +100,6 @@ void AddRightButtons(Object& buttons, Map& map) {
 }
 
 void AddSideGame(Object& buttons, Map& map) {
-  if (!map.Game().Templates().Has("MiniGamePanel")) return;
   map.parts.miniGamePanel = map.Game().Templates().Embed("MiniGamePanel", map.Self(), "MiniGamePanel");
   Button& diner = AddPictureButton(buttons, "MiniGameBtn", "map/burger-diner", {-88, 100}, {140, 150});
   diner.Self().Anchor(anchor::kBottomRight);

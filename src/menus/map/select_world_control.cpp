@@ -29,7 +29,7 @@ void SelectWorldControl::ShowKeys(int held, int levels) {
   parts_.keysText->Set(fmt::format("{}/{}", held, levels));
 }
 
-void SelectWorldControl::OnPress() {
+void SelectWorldControl::OnPointerDown() {
   parts_.myanim->Play("worldBtnPressed");
 }
 
@@ -37,7 +37,7 @@ void SelectWorldControl::OnRelease() {
   parts_.myanim->Play("Normal");
 }
 
-void SelectWorldControl::OnClick() {
+void SelectWorldControl::OnPointerUp() {
   parts_.myanim->Play("worldBtnRelease");
   After(kReleaseSeconds, [this] {
     if (isThisUnlocked_) {

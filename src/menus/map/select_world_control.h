@@ -26,12 +26,15 @@ public:
   void ShowKeys(int held, int levels);
   void OpenInfoPopup();
 
-  void OnPress() override;
+  void OnPress() override { OnPointerDown(); }
   void OnRelease() override;
   void OnPressLost() override { OnRelease(); }
-  void OnClick() override;
+  void OnClick() override { OnPointerUp(); }
 
 private:
+  void OnPointerDown();
+  /// Not after a drag.
+  void OnPointerUp();
   void Enter();
 
   int restaurantNumber_;

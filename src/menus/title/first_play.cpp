@@ -20,14 +20,9 @@ void PrepareForFirtTime(Run& run) {
   prefs.SetFlag(SharedPreferences::isTimerStopped, true);
   prefs.SetInt(SharedPreferences::FirstLevelCounter, 0);
   prefs.SetFlag(SharedPreferences::FromMainMenu, true);
-  EndFirstRun(run);
   run.Shared<MedilManger>().checkIfCurrentLevelIsPlayedAndNoMedil(prefs, 0);
   Log("now allowing loading");
   OpenThroughLoading(run, resSceneNames[kRestaurant]);
-}
-
-void EndFirstRun(Run& run) {
-  run.Prefs().SetFlag(SharedPreferences::FirstTimePlay, false);
 }
 
 } // namespace zestova

@@ -49,7 +49,7 @@ void DoubleMyReward::ShowVideoAd() {
   Prefs().SetFlag(SharedPreferences::CanDoubleReward, true);
   Instance<AdsHandler>()->ShowRewardedAds(WhileAlive([this] {
     parts_.doubleButton->SetInteractable(false);
-    After(kSecondsToAdmireDouble, [this] { parts_.popup->CloseAndDestroy(); });
+    AfterRealSeconds(kSecondsToAdmireDouble, [this] { parts_.popup->CloseAndDestroy(); });
   }));
 }
 

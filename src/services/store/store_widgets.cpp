@@ -36,6 +36,9 @@ private:
   int shown_ = 0;
 };
 
+using CoinsCounter = WalletLabel;
+using GemsCounter = WalletLabel;
+
 Counter KeepAt(const Counter& counter, std::string_view key, StoreManager::Shelf shelf) {
   auto& label = counter.root.Add<WalletLabel>(counter, key);
   if (counter.plus) counter.plus->clicked.Connect(label, [&label, shelf] { OpenStore(label.Game().Canvas(), shelf); });

@@ -24,6 +24,7 @@ struct TutorialRules {
   bool okEndsMainRun = true;
   bool pointsAtSeat = false;
   bool restoresTimeScale = false;
+  std::optional<float> servingShadeAlpha{};
 };
 
 // clang-format off
@@ -32,7 +33,8 @@ constexpr std::array<TutorialRules, kRestaurantCount> kTutorialRules{{
     /* 1 */ {.okEndsMainRun = false},
     /* 2 */ {.pointsAtSeat = true},
     /* 3 has its own */ {},
-    /* 4 */ {.firstMainStep = 2, .firstAppetizerStep = 7, .okEndsMainRun = false, .restoresTimeScale = true},
+    /* 4 */ {.firstMainStep = 2, .firstAppetizerStep = 7, .okEndsMainRun = false, .restoresTimeScale = true,
+             .servingShadeAlpha = 0.4f},
     /* 5 */ {},
     /* 6 has its own */ {},
     /* 7 */ {.firstMainStep = 2, .firstAppetizerStep = 7},
@@ -71,10 +73,13 @@ void KitchenTutorial::ShowThisTutorial(int id) {
   if (id == kServeMainStep) {
     const TutorialRules& rules = kTutorialRules[Restaurant()];
     placed_.hasOkButton = rules.okEndsMainRun;
-    if (rules.pointsAtSeat) placed_.litCustomer = [this, seat = EnableCustomerPointer()] { return SeatOnCanvas(Game(), seat); };
+    if (rules.servingShadeAlpha) placed_.shadeAlpha = *rules.servingShadeAlpha;
+    if (rules.pointsAtSeat)
+      placed_.litCustomer = [this, seat = EnableCustomerPointer()] { return SeatOnCanvas(Game(), seat); };
     Start(EndRunIfNobodyOrders(Kitchen().plates[kMainDish].front(), [this] { RecordFirstTutorial(); }));
   } else if (id == kServeAppetizerStep) {
-    Start(EndRunIfNobodyOrders(Kitchen().plates[kAppetizer].front(), [this] { RecordTutorialStep(kServeAppetizerStep); }));
+    Start(EndRunIfNobodyOrders(Kitchen().plates[kAppetizer].front(),
+                               [this] { RecordTutorialStep(kServeAppetizerStep); }));
   }
   EnableAll();
 }

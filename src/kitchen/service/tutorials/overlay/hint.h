@@ -43,6 +43,7 @@ struct Hint {
   Handle<Object> popupBody;
   /// Without the shade every tap gets through.
   bool shaded = true;
+  float shadeAlpha = 0.55f;
 };
 
 } // namespace zestova

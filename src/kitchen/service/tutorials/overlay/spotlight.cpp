@@ -14,7 +14,7 @@ namespace zestova {
 
 namespace {
 
-constexpr Color kShade = Color::Hex(0x1d0f18, 0.55f);
+constexpr Color kShade = Color::Hex(0x1d0f18);
 constexpr Rect kEverywhere{{-4000, -4000}, {4000, 4000}};
 /// From what is lit to where the shade is solid, and the radius of a hole's corners there.
 constexpr float kSoftEdge = 40, kCornerRadius = 120;

@@ -106,7 +106,7 @@ void TutorialOverlay::OnAnimate() {
     parts_.TutMain->Leave();
     return;
   }
-  darkness = std::min(darkness + Time().realDelta / kFadeSeconds, 1.f);
+  darkness = std::min(darkness + hint_->shadeAlpha * Time().realDelta / kFadeSeconds, hint_->shadeAlpha);
   parts_.spotlight->Aim(LitArea(), hint_->litCustomer ? hint_->litCustomer() : std::nullopt);
   if (std::exchange(panelIsDue_, false)) PlacePanel();
   if (!Point() || !IsReady()) parts_.TutChalk->PutAway();
