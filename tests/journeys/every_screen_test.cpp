@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 /// Any template that is not named here belongs on the map.
 std::string_view HomeOf(std::string_view templateName) {
   const std::map<std::string_view, std::string_view> homes{
-      {"GameWinPopup", resSceneNames[6]},   {"EndGamePopup", resSceneNames[6]},  {"LooseLifePopup", resSceneNames[6]},
-      {"Orv_RatePopUp", resSceneNames[6]},  {"Orv_AdsPopUp", resSceneNames[6]},  {"PrivacyPopup", kMainMenuScreen},
+      {"GameWinPopup", resSceneNames[6]},    {"EndGamePopup", resSceneNames[6]}, {"LooseLifePopup", resSceneNames[6]},
+      {"Orv_RatePopUp", resSceneNames[6]},   {"Orv_AdsPopUp", resSceneNames[6]}, {"PrivacyPopup", kMainMenuScreen},
       {"DailyRewardPopup", kMainMenuScreen}, {"SocialButtons", "Workshop"}};
   const auto home = homes.find(templateName);
   return home == homes.end() ? kMapScreen : home->second;
@@ -101,7 +101,7 @@ TEST_F(Content, EveryTextFileHasAReaderThatAcceptsIt) {
          return true;
        }},
       {R"(sounds/(\w+)\.json)", [](auto& name) { return !SoundsData::Load(name).AllSounds.empty(); }},
-      {"recipes.json", [](auto&) { return !ReadRecipes().empty(); }},
+      {"recipes.json", [](auto&) { return !RecipeDataHandler().myRecipe.recipes.empty(); }},
       {"house-ads.json", [](auto&) { return !ReadPosters().empty(); }},
       {"test-store.json",
        [this](auto&) {
@@ -114,13 +114,19 @@ TEST_F(Content, EveryTextFileHasAReaderThatAcceptsIt) {
        }},
       // These two readers stop quietly at a damaged record.
       {"(Levels/Levels.xml)",
-       [&](auto& file) { return std::ssize(Shared<sidegame::LevelsParser>().ListOfLevels) == countOf(file, "<level[ >]"); }},
+       [&](auto& file) {
+         return std::ssize(Shared<sidegame::LevelsParser>().ListOfLevels) == countOf(file, "<level[ >]");
+       }},
       {"(Characters/Characters.xml)",
-       [&](auto& file) { return std::ssize(Shared<sidegame::CharacterParser>().ListOfCharacters) == countOf(file, "<character[ >]"); }},
+       [&](auto& file) {
+         return std::ssize(Shared<sidegame::CharacterParser>().ListOfCharacters) == countOf(file, "<character[ >]");
+       }},
       {"Characters/Looks.json", byScreen(kSideGameScreen)},
       {"customers.json", byScreen(resSceneNames[6])},
       {"tutorials.json",
-       [&](auto& part) { return std::ranges::all_of(resSceneNames, [&](auto kitchen) { return byScreen(kitchen)(part); }); }},
+       [&](auto& part) {
+         return std::ranges::all_of(resSceneNames, [&](auto kitchen) { return byScreen(kitchen)(part); });
+       }},
       {"map.json", byScreen(kMapScreen)},
       {"story.json", byScreen(kStoryScreen)},
   };

@@ -1,5 +1,4 @@
 #include "menus/achievements/achievement_manager.h"
-#include "menus/achievements/leaderboard.h"
 #include "support/journey.h"
 
 namespace zestova {
@@ -52,11 +51,11 @@ TEST_F(Achievements, WaitingOnesAreFoundAgainAtStartAndComeFirst) {
   EXPECT_EQ(Prefs().GetInt("AchievementLevel39"), 2);
 }
 
-TEST_F(Achievements, TheLeaderboardOpensFromTheWindow) {
+TEST_F(Achievements, TheLeaderboardOpensWithThePlayersThreeStarWins) {
+  Prefs().SetInt("LederBoardScore", 120);
   OpenWindow();
   Tap("Leaderboard");
   EXPECT_EQ(script.boardsShown, std::vector<std::string>{"Leaderboard01"});
-  Game().FindAll<Leaderboard>().at(0)->PostScore(120);
   Tap("Close");
   WaitUntilGone("AchievementPopup");
   EXPECT_EQ(script.scores.at(0).value, 120);

@@ -26,7 +26,7 @@ TEST_F(Recipes, EveryThirdKeyAnnouncesOneOnce) {
   EXPECT_EQ(WinWith(6), "Congrats! New Recipe Unlocked.");
   EXPECT_TRUE(Prefs().Flag("RecipeAwailableToView"));
   Tap("View");
-  EXPECT_EQ(TextOf("RecipePopup/Body/Trim/ribbon"), ReadRecipes()[1].name);
+  EXPECT_EQ(TextOf("RecipePopup/Body/Trim/ribbon"), RecipeDataHandler().myRecipe.recipes[1].name);
   Tap("Close");
   WaitUntilGone("RecipePopup");
   Tap("Close");
@@ -64,7 +64,7 @@ TEST_F(Recipes, TheListScrollsToTheLastAndEveryPageFits) {
   for (int drags = 0; drags < 20 && !CanTap("Recipe30/View"); ++drags) Drag({640, 580}, {640, 180});
   Tap("Recipe30/View");
 
-  for (const RecipeInfo& recipe : ReadRecipes()) {
+  for (const RecipeDataHandler book; const RecipeInfo& recipe : book.myRecipe.recipes) {
     Instance<RecipeSystem>()->OpenRecipePopup(recipe);
     for (const char* section : {"Ingredients/Text", "Method/Text"}) {
       Object& text = Require(section);

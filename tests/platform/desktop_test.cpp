@@ -149,7 +149,7 @@ TEST_F(Desktop, TheShareSheetShowsThePictureOrSaysThatThereIsNone) {
   WaitUntilGone("ShareSheet");
 }
 
-TEST_F(Desktop, TheScoreBoardKeepsTheBestScoresAcrossRuns) {
+TEST_F(Desktop, TheScoreBoardRanksTheBestScoreAcrossRuns) {
   Shared<Platform>().gameServices->SignIn([](bool) {});
   for (const int score : {30, 10, 60, 20, 50, 40})
     Shared<Platform>().gameServices->ReportScore("B", score, [](bool) {});
@@ -157,8 +157,8 @@ TEST_F(Desktop, TheScoreBoardKeepsTheBestScoresAcrossRuns) {
   OpenEmptyScreen();
   Shared<Platform>().gameServices->ShowBoard("B");
   WaitUntilShown("60");
-  EXPECT_TRUE(Shown("20"));
-  EXPECT_FALSE(Shown("10"));
+  EXPECT_EQ(TextOf("Place3/Player"), "You");
+  EXPECT_FALSE(Shown("40"));
 }
 
 TEST_F(Desktop, AnalyticsStayWithinTheirCap) {

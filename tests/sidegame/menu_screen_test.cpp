@@ -1,4 +1,5 @@
 #include "sidegame/diner.h"
+#include "sidegame/main_scene/splash.h"
 #include "sidegame/state/chef_timer.h"
 
 namespace zestova::sidegame {
@@ -7,7 +8,7 @@ using DinerMenu = Diner;
 
 TEST_F(DinerMenu, TheSplashLeadsThroughTheChoosersIntoALevel) {
   Prefs().SetString("AllLevels", "3!2!0");
-  Open("Splash");
+  IntroLoading::LoadSpashScreen(Game());
   WaitForScreen("MainScene");
   EXPECT_EQ(Prefs().GetInt("appStartedNumber"), 1);
   EXPECT_EQ(TextOf("StarsText"), "5");
@@ -48,6 +49,7 @@ TEST_F(DinerMenu, TheChampionshipPaysAndThenWaitsTwoHoursAcrossRestarts) {
   for (const char* step : {"ButtonSubmit", "Ingredient1", "Ingredient9", "ButtonUndo", "ButtonSubmit"}) Tap(step);
   WaitUntilShown("ChefChampionshipMenu");
   EXPECT_GE(Prefs().GetInt("coins"), 50);
+  Wait(1);
   Back();
   WaitForScreen("MainScene");
   Restart(3000);
@@ -68,6 +70,16 @@ TEST_F(DinerMenu, TheDailyRewardRisesOnlyOnDaysInARow) {
   Open("MainScene");
   Wait(1);
   EXPECT_FALSE(Shown("PopUpDailyReward"));
+}
+
+TEST_F(DinerMenu, LeavingForTheMapAsksFirst) {
+  Open("MainScene");
+  Tap("ButtonMap");
+  Back();
+  WaitUntilGone("PopUpDialog");
+  Tap("ButtonMap");
+  Tap("ButtonYes");
+  WaitForScreen("LevelsLayer");
 }
 
 TEST_F(DinerMenu, TheTestShopKeepsAPaidNoAdsFlag) {

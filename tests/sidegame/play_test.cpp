@@ -1,5 +1,7 @@
 #include "engine/draw/image.h"
 #include "sidegame/diner.h"
+#include "sidegame/tips/tip_counter.h"
+#include "sidegame/tips/tips_collect.h"
 
 #include <algorithm>
 
@@ -89,6 +91,37 @@ TEST_F(Diner, TheBackKeyPausesAndAQuickResumeKeepsOneClock) {
   Wait(4.2);
   EXPECT_EQ(SecondsLeft(), 56);
   EXPECT_EQ(Patience(), 8);
+}
+
+TEST_F(Diner, ThePursePausesBehindThePriceListUntilTheBackKey) {
+  OpenLevel(2);
+  Tap("ButtonStart");
+  Tap("ButtonCoins");
+  EXPECT_FALSE(Shown("ShopHolder"));
+  WaitUntil([&] { return State().gameActive; });
+  Tap("ButtonCoins");
+  Wait(3);
+  EXPECT_EQ(SecondsLeft(), 60);
+  Back();
+  Wait(2.2);
+  EXPECT_FALSE(Shown("ShopHolder") || Shown("PopUpPause"));
+  EXPECT_EQ(SecondsLeft(), 58);
+}
+
+TEST_F(Diner, PatienceCanBeToppedUpAndHeldAndATipCollectsItself) {
+  OpenLevel(2);
+  Begin();
+  CustomerTimer& patience = *Instance<CustomerTimer>();
+  Wait(3.5);
+  patience.AddTime();
+  patience.TimeFreeze();
+  Wait(6.5);
+  EXPECT_EQ(Patience(), 11);
+
+  ServeOrder();
+  Orders().Start(TipCounter::CleanTips(1, Require("Tip").Require<TipsCollect>()));
+  WaitUntilGone("Tip", 2);
+  EXPECT_EQ(State().tipsEarningsFinal, 3);
 }
 
 TEST_F(Diner, AFreezeOutlastsAPauseAndAddedTimeStopsAtTheStart) {

@@ -18,7 +18,10 @@ namespace {
 void DrawBackdrop(const Run& run, DrawList& list) {
   const Rect window{{}, run.View().WindowSize()};
   const Rect screen = run.View().Screen();
-  const Sprite* backdrop = screen == window ? nullptr : run.Art().Get("ui/backdrop");
+  if (screen == window) return;
+  // An upright screen in a wide window leaves most of it free, so that case has a picture of its own.
+  const bool upright = run.View().CurrentOrientation() == Orientation::Portrait && window.max.x >= window.max.y;
+  const Sprite* backdrop = run.Art().Get(upright ? "backdrops/beside-portrait" : "ui/backdrop");
   if (!backdrop) return;
   const Vec2 zoom = window.Size() / backdrop->box.Size();
   const Transform cover = Transform::From(window.Centre(), Vec2(1, -1) * std::max(zoom.x, zoom.y), 0);

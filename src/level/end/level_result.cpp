@@ -131,6 +131,8 @@ void LevelResult::UnlockNextLevel() {
     run_.Shared<Selection>().hUL = nextGlobal;
     LogError("New highest UnLocked Level = {}", nextGlobal);
   } else {
+    // The achievement's last tier asks for more wins than there are levels, so replays count once none is left.
+    if (level_.hULNum >= kCampaignLevels) prefs_.Add(keys::AC_LevelsWon, 1);
     LogError("Highest UnLocked Level = {}", level_.hULNum);
   }
 

@@ -22,6 +22,10 @@ void AchievementManager::OnStarted() {
   for (int id = 1; id <= kAchievementCount; ++id) Start(CheckMyStatus(id));
 }
 
+std::string_view AchievementManager::GetStringById(int achiv_ID) {
+  return achiv_ID == 0 ? "" : AchievementById(achiv_ID).counter;
+}
+
 Routine AchievementManager::CheckMyStatus(int achivId) {
   co_await EndOfFrame();
   const int tier = TiersCollected(Prefs(), achivId);
@@ -33,15 +37,19 @@ Routine AchievementManager::CheckMyStatus(int achivId) {
   Prefs().SetString(Key(keys::A_Collectable, achivId), Key("true", tier + 1));
   Log("reaching here");
   ++CollectableAchievements;
-  Stop(banner_);
-  banner_ = Start(ShowBanner(achivId));
+  ShowBanner(achivId);
   statusChanged.Emit(achivId);
 }
 
-Routine AchievementManager::ShowBanner(int achivId) {
+void AchievementManager::ShowBanner(int achivId) {
   achivBaner.title->Set(AchievementById(achivId).title);
   achivBaner.icon->SetSprite(AchievementById(achivId).icon);
   achivBaner.root->Hide().Show();
+  Stop(banner_);
+  banner_ = Start(HideBanner());
+}
+
+Routine AchievementManager::HideBanner() {
   co_await RealSeconds(kBannerSeconds);
   achivBaner.root->Hide();
 }

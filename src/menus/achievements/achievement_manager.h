@@ -27,11 +27,15 @@ public:
   /// Pays the tier that is waiting and goes on to watch the next. False when none is waiting.
   bool Collect(int achivId);
 
+  /// The key of the achievement's counter; empty for id 0.
+  static std::string_view GetStringById(int achiv_ID);
+
   void OnStarted() override;
 
 private:
   Routine CheckMyStatus(int achivId);
-  Routine ShowBanner(int achivId);
+  void ShowBanner(int achivId);
+  Routine HideBanner();
 
   RoutineId banner_ = RoutineId::None;
 };

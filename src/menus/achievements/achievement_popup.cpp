@@ -22,13 +22,22 @@ void AchvmntConfig::SetTrophysAndStars(int achivLevel) const {
   for (int star = 0; star < kAchievementTiers; ++star) stars[star]->Show(star < achivLevel);
 }
 
+void AchvmntConfig::SetBtnClickFunction(const Referable& owner, std::function<void()> action) const {
+  collectBtn->clicked.DisconnectAll();
+  collectBtn->clicked.Connect(owner, std::move(action));
+}
+
+void watda::OnEnabled() {
+  Self().Require<ScrollView>().SetOffset(0);
+}
+
 AchievementPopup::AchievementPopup(Popup& popup, ScrollView& list) : popup_(popup), list_(list) {}
 
 void AchievementPopup::OnCreated() {
   Game().SetInstance(*this);
   for (int id = 1; id <= kAchievementCount; ++id) {
     achivements_.push_back(AddAchievementRow(*list_, id));
-    achivements_.back().collectBtn->clicked.Connect(*this, [this, id] { CollectBtnPressed(id); });
+    achivements_.back().SetBtnClickFunction(*this, [this, id] { CollectBtnPressed(id); });
     order_.push_back(id);
   }
   Instance<AchievementManager>()->statusChanged.Connect(*this, &AchievementPopup::SetAchievemntUI);
@@ -36,7 +45,14 @@ void AchievementPopup::OnCreated() {
 
 void AchievementPopup::OnEnabled() {
   for (int id = 1; id <= kAchievementCount; ++id) SetAchievemntUI(id);
-  list_->SetOffset(0);
+}
+
+int AchievementPopup::GetProgress(int achiv_ID) const {
+  return Prefs().GetInt(AchievementManager::GetStringById(achiv_ID));
+}
+
+void AchievementPopup::SetPregress(int achiv_ID, int progress) {
+  Prefs().SetInt(AchievementManager::GetStringById(achiv_ID), progress);
 }
 
 void AchievementPopup::SetAchievemntUI(int id) {
@@ -44,7 +60,7 @@ void AchievementPopup::SetAchievemntUI(int id) {
   const AchvmntConfig& row = achivements_.at(id - 1);
   const int collected = TiersCollected(Prefs(), id);
   const int tier = std::min(collected, kAchievementTiers - 1);
-  const int target = achievement.targets[tier], progress = Prefs().GetInt(achievement.counter);
+  const int target = achievement.targets[tier], progress = GetProgress(id);
 
   std::string description(achievement.description);
   row.SetTrophysAndStars(collected);

@@ -23,6 +23,13 @@ struct AchvmntConfig {
   Handle<Button> collectBtn;
 
   void SetTrophysAndStars(int achivLevel) const;
+  void SetBtnClickFunction(const Referable& owner, std::function<void()> action) const;
+};
+
+/// On a list that begins at its top whenever it is shown.
+class watda : public Component {
+public:
+  void OnEnabled() override;
 };
 
 /// The achievements window, on the root of the template "AchievementPopup". Its rows are made at the first opening
@@ -34,6 +41,9 @@ public:
   void SetAchievemntUI(int id);
   void CollectBtnPressed(int achivID);
   void CloseAchivePopup();
+  /// The achievement's counter.
+  int GetProgress(int achiv_ID) const;
+  void SetPregress(int achiv_ID, int progress);
 
   void OnCreated() override;
   void OnEnabled() override;

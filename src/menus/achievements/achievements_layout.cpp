@@ -65,7 +65,9 @@ void BuildAchievementPopup(Object& root) {
                                       .closeSeconds = 0.9f});
   Object& body = popup.Body();
   Object& page = body.AddChild("AchievementsPage");
-  auto& window = root.Add<AchievementPopup>(popup, AddRowList(page, "AchivScroll", kListAt, kListSize));
+  ScrollView& list = AddRowList(page, "AchivScroll", kListAt, kListSize);
+  list.Self().Add<watda>();
+  auto& window = root.Add<AchievementPopup>(popup, list);
   popup.closeButton->clicked.Connect(window, &AchievementPopup::CloseAchivePopup);
   AddTabs(root, body, page);
   AddGemCounter(body, {134, kTabsY + 6}, false);

@@ -1,5 +1,6 @@
 #include "menus/achievements/leaderboard.h"
 
+#include "data/shared_preferences.h"
 #include "engine/behaviour.h"
 #include "platform/platform.h"
 
@@ -30,6 +31,7 @@ void Leaderboard::DoLeaderboard() {
 }
 
 void Leaderboard::ShowUI() {
+  PostScore(Prefs().GetInt(SharedPreferences::LederBoardScore));
   Shared<Platform>().gameServices->ShowBoard(kBoardId);
   DoLeaderboard();
 }

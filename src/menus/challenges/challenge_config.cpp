@@ -23,6 +23,14 @@ void ChallengeConfig::Refresh() {
   SetCollectBtnState(Prefs().Flag(Key(SharedPreferences::ChalRewardCollected, challenge_.number)));
 }
 
+void ChallengeConfig::SetAcceptBtnAction(std::function<void()> action) {
+  parts.acceptChalBtn->clicked.Connect(*this, std::move(action));
+}
+
+void ChallengeConfig::SetCollectBtnAction(std::function<void()> action) {
+  parts.collectBtn->clicked.Connect(*this, std::move(action));
+}
+
 void ChallengeConfig::SetBarBtnsStates(bool isAccepted) {
   parts.acceptChalBtn->Self().Show(!isAccepted);
   parts.collectBtn->Self().Show(isAccepted);

@@ -27,6 +27,8 @@ public:
 
   /// Shows the challenge as the save has it now.
   void Refresh();
+  void SetAcceptBtnAction(std::function<void()> action);
+  void SetCollectBtnAction(std::function<void()> action);
   void OnCreated() override { Refresh(); }
 
 private:

@@ -50,8 +50,8 @@ void DailyChallengePopup::SetCurrentDailyChallanges() {
   for (const DailyChallengeSystem::Challenges& challenge : system.activeChal) {
     const int type = challenge.PrefId, number = challenge.number;
     ChallengeConfig& row = AddChallengeRow(*parts_.ChallengeScroll, challenge, ChallengesOfDay(day)[number].reward);
-    row.parts.acceptChalBtn->clicked.Connect(*this, [this, type] { SetChalAcceptStatus(type); });
-    row.parts.collectBtn->clicked.Connect(*this, [this, day, number] { ShowRewardPopup(day, number); });
+    row.SetAcceptBtnAction([this, type] { SetChalAcceptStatus(type); });
+    row.SetCollectBtnAction([this, day, number] { ShowRewardPopup(day, number); });
     row.Self().Wake();
     myChallanges_.push_back(row);
   }

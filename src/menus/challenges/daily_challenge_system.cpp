@@ -23,7 +23,8 @@ constexpr int kFewestKeys = 5, kFewestLevels = 8, kFewestLevelsInARow = 4;
 constexpr std::array<std::string_view, 3> kNotifMessage{
     "🍔 Accept your CHALLENGES And prove yourself a Real Chef👨🍳.\nStart Playing the game and Enjoy Unique Prizes.",
     "New CHALLENGE Available😍.\nLet’s Compete and Win Exciting new REWARDS🎁.",
-    "Dealing with New CHALLENGES 👩🍳 makes it fun to play.\nLet’s start playing the game for some REAL FUN🤩."};
+    "Dealing with New CHALLENGES 👩🍳 makes it fun to play.\nLet’s start playing the game for some REAL "
+    "FUN🤩."};
 
 /// A rolled target, cut down to what is left to do.
 int Within(int left, int fewest, int rolled) {
@@ -97,8 +98,7 @@ void DailyChallengeSystem::StartNextDay() {
   for (const ChallengePlan& plan : ChallengesOfDay(chalDay)) {
     Prefs().SetFlag(Key(keys::ACAccepted, plan.type), false);
     ResetProgress(plan.type);
-    Log("Needed amount is: {}", int(plan.type));
-    Prefs().SetInt(KindOfChallenge(plan.type).targetKey, RollTarget(plan, Prefs(), Rng()));
+    GetSetNeededAmount(plan.type, false);
   }
 }
 
@@ -107,8 +107,7 @@ void DailyChallengeSystem::SetChallenge(int chalCount) {
   const auto plans = ChallengesOfDay(chalCount);
   for (int number = 0; number < std::ssize(plans); ++number) {
     const ChallengePlan& plan = plans[number];
-    const int target = GetNeededAmount(plan.type);
-    Log("Needed amount is: {}", target);
+    const int target = GetSetNeededAmount(plan.type, true);
     if (target <= 0) continue;
     std::string text(plan.text);
     text.replace(text.find("CAN"), 3, std::to_string(target));
@@ -117,6 +116,15 @@ void DailyChallengeSystem::SetChallenge(int chalCount) {
                           plan.type == kUpgradeKitchen ? 1 : target, HoursOfChallengeDay(chalCount)});
   }
   listChanged.Emit();
+}
+
+int DailyChallengeSystem::GetSetNeededAmount(int type, bool getData) {
+  Log("Needed amount is: {}", getData ? GetNeededAmount(type) : type);
+  if (getData) return GetNeededAmount(type);
+  for (const ChallengePlan& plan : ChallengesOfDay(chalDay)) {
+    if (plan.type == type) Prefs().SetInt(KindOfChallenge(type).targetKey, RollTarget(plan, Prefs(), Rng()));
+  }
+  return 0;
 }
 
 int DailyChallengeSystem::GetNeededAmount(int type) const {

@@ -40,6 +40,8 @@ public:
   /// Counting begins now.
   void Accept(int type);
   int GetProgressAmount(int type) const;
+  /// With `getData`, the stored target of that type. Without, it rolls and stores today's, and gives 0.
+  int GetSetNeededAmount(int type, bool getData);
   void AddUnlimitedLife(double hours);
 
   void OnStarted() override;

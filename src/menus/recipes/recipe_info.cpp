@@ -6,17 +6,24 @@
 
 namespace zestova {
 
-std::vector<RecipeInfo> ReadRecipes() {
+void RecipeData::SetNeededLevels() {
+  int keys = 0;
+  for (RecipeInfo& recipe : recipes) recipe.keysNeeded = keys += kKeysPerRecipe;
+}
+
+void RecipeData::SetImageRef() {
+  int number = 0;
+  for (RecipeInfo& recipe : recipes) recipe.myImg = "recipes/recipe-" + std::to_string(++number);
+}
+
+RecipeDataHandler::RecipeDataHandler() {
   const nlohmann::json book = nlohmann::json::parse(ReadAsset("recipes.json"));
-  std::vector<RecipeInfo> recipes;
   for (const nlohmann::json& entry : book.at("recipes")) {
-    recipes.push_back({.name = entry.at("name"),
-                       .keysNeeded = entry.at("keysNeeded"),
-                       .myImg = entry.at("picture"),
-                       .ingrediants = entry.at("ingredients"),
-                       .methodSteps = entry.at("steps")});
+    myRecipe.recipes.push_back(
+        {.name = entry.at("name"), .ingrediants = entry.at("ingredients"), .methodSteps = entry.at("steps")});
   }
-  return recipes;
+  myRecipe.SetNeededLevels();
+  myRecipe.SetImageRef();
 }
 
 } // namespace zestova

@@ -16,7 +16,20 @@ struct RecipeInfo {
   std::vector<std::string> methodSteps;
 };
 
-/// The recipes of assets/recipes.json, in the order in which they unlock.
-std::vector<RecipeInfo> ReadRecipes();
+struct RecipeData {
+  /// In the order in which they unlock.
+  std::vector<RecipeInfo> recipes;
+
+  /// The book's two rules: a recipe for every third key, and pictures numbered like the recipes.
+  void SetNeededLevels();
+  void SetImageRef();
+};
+
+/// The recipe book, as read from assets/recipes.json.
+struct RecipeDataHandler {
+  RecipeDataHandler();
+
+  RecipeData myRecipe;
+};
 
 } // namespace zestova

@@ -2,6 +2,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/popup.h"
 #include "services/sharing/take_screenshot.h"
 
 #include <algorithm>
@@ -40,6 +41,10 @@ void RecipePopupConfig::OnEnabled() {
   parts_.titleTxt->Set(myinfo.name);
   parts_.ingrediantsTxt->Set(Bulleted(myinfo.ingrediants));
   parts_.methodTxt->Set(Bulleted(myinfo.methodSteps));
+}
+
+void RecipePopupConfig::CloseRecipePopup() {
+  Self().Require<Popup>().CloseAndHide();
 }
 
 void RecipePopupConfig::Share() {

@@ -42,6 +42,7 @@ public:
   RecipeInfo myinfo;
 
   void Share();
+  void CloseRecipePopup();
   void OnEnabled() override;
 
 private:
@@ -51,6 +52,6 @@ private:
 // The rows and the new-recipe popup refer to the service's own recipes, which last for the run.
 RecipeList& AddRecipeList(Object& canvas, RecipeSystem& system, std::span<const RecipeInfo> recipes);
 RecipePopupConfig& AddRecipePopup(Object& canvas);
-void AddRecipeUnlockPopup(Object& canvas, RecipeSystem& system, const RecipeInfo& recipe);
+Popup& AddRecipeUnlockPopup(Object& canvas, RecipeSystem& system, const RecipeInfo& recipe);
 
 } // namespace zestova

@@ -20,11 +20,8 @@ constexpr Vec2 kMethodAt{214, -26}, kMethodSize{640, 470};
 constexpr Vec2 kUnlockPanelSize{680, 540}, kUnlockPictureAt{0, 30};
 
 Popup& AddFrame(Object& canvas, std::string name, std::string title, Vec2 size) {
-  Popup& popup =
-      AddPopupFrame(canvas.AddChild(std::move(name)).Hide(),
-                    {.title = std::move(title), .size = size, .closeState = "PopUpClose", .closeSeconds = 0.66f});
-  popup.closeButton->clicked.Connect(popup, &Popup::CloseAndHide);
-  return popup;
+  return AddPopupFrame(canvas.AddChild(std::move(name)).Hide(),
+                       {.title = std::move(title), .size = size, .closeState = "PopUpClose", .closeSeconds = 0.66f});
 }
 
 RecipeBarConfig AddRecipeBar(ScrollView& list, RecipeSystem& system, const RecipeInfo& recipe) {
@@ -64,6 +61,7 @@ Text& AddSection(Object& body, std::string heading, Vec2 at, Vec2 size, float te
 RecipeList& AddRecipeList(Object& canvas, RecipeSystem& system, std::span<const RecipeInfo> recipes) {
   Popup& popup = AddFrame(canvas, "RecipeList", "Recipes", kListPanelSize);
   ScrollView& scroll = AddRowList(popup.Body(), "Recipes", kListAt, kListSize);
+  popup.closeButton->clicked.Connect(system, &RecipeSystem::CloseRecipeList);
   auto& list = popup.Self().Add<RecipeList>();
   for (const RecipeInfo& recipe : recipes) list.recipeBars.push_back(AddRecipeBar(scroll, system, recipe));
   return list;
@@ -80,10 +78,11 @@ RecipePopupConfig& AddRecipePopup(Object& canvas) {
                                AddSection(body, "Method", kMethodAt, kMethodSize, 32, 30)});
   AddButton(body, "Share", "Share", {kMethodAt.x, -280}, Hue::Blue, {220, 78}, "ui/share")
       .clicked.Connect(page, &RecipePopupConfig::Share);
+  popup.closeButton->clicked.Connect(page, &RecipePopupConfig::CloseRecipePopup);
   return page;
 }
 
-void AddRecipeUnlockPopup(Object& canvas, RecipeSystem& system, const RecipeInfo& recipe) {
+Popup& AddRecipeUnlockPopup(Object& canvas, RecipeSystem& system, const RecipeInfo& recipe) {
   Popup& popup = AddPopupFrame(
       canvas.AddChild("RecipeUnlockPopup"),
       {.title = "New Recipe!", .size = kUnlockPanelSize, .closeState = "CloseRecipeUnlock", .closeSeconds = 1.9f});
@@ -95,8 +94,9 @@ void AddRecipeUnlockPopup(Object& canvas, RecipeSystem& system, const RecipeInfo
   AddNote(body, "has joined your recipe book.", {0, -162}, 24, {520, 0});
   AddButton(body, "View", "View", {0, -244}, Hue::Green, kMainButtonSize, "ui/book")
       .clicked.Connect(system, [&system, &recipe] { system.OpenRecipePopup(recipe); });
-  popup.closeButton->clicked.Connect(popup, &Popup::CloseAndDestroy);
+  popup.closeButton->clicked.Connect(system, &RecipeSystem::CloseRecipeUnlock);
   popup.Self().Wake();
+  return popup;
 }
 
 } // namespace zestova

@@ -2,6 +2,7 @@
 
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
+#include "engine/kit/popup.h"
 #include "level/end/recipe_signals.h"
 #include "menus/recipes/recipe_popups.h"
 #include "services/sharing/take_screenshot.h"
@@ -15,7 +16,7 @@ constexpr float kShareWait = 0.6f;
 } // namespace
 
 void RecipeSystem::OnCreated() {
-  recpInfo_ = ReadRecipes();
+  recpInfo_ = RecipeDataHandler().myRecipe.recipes;
   CheckRecipeStatus();
   RecipeSignals& winPopup = Shared<RecipeSignals>();
   winPopup.getUnlockRecipyTxt.Connect(*this, [this](std::string& text) { text = GetUnlockRecipyTxt(); });
@@ -47,7 +48,7 @@ std::string RecipeSystem::GetUnlockRecipyTxt() {
 void RecipeSystem::ShowRecipyUnlockPopup() {
   if (!std::exchange(canShowUnlockPopup_, false)) return;
   Prefs().SetFlag(SharedPreferences::RecipeAwailableToView, true);
-  AddRecipeUnlockPopup(Game().Canvas(), *this, *recpInProgress_);
+  recipeUnlockPopup_ = AddRecipeUnlockPopup(Game().Canvas(), *this, *recpInProgress_);
   CheckRecipeStatus();
 }
 
@@ -73,6 +74,14 @@ void RecipeSystem::OpenRecipePopup(const RecipeInfo& selectedRecipe) {
 void RecipeSystem::ShareBtnPressed(const RecipeInfo& selectedRecipe) {
   OpenRecipePopup(selectedRecipe);
   Instance<TakeScreenshot>()->TakeAShot(kShareWait);
+}
+
+void RecipeSystem::CloseRecipeList() {
+  recipeList_->Self().Require<Popup>().CloseAndHide();
+}
+
+void RecipeSystem::CloseRecipeUnlock() {
+  recipeUnlockPopup_->CloseAndDestroy();
 }
 
 void RegisterRecipes(Run& run) {

@@ -8,6 +8,7 @@
 
 namespace zestova {
 
+class Popup;
 class RecipeList;
 class RecipePopupConfig;
 
@@ -22,6 +23,8 @@ public:
   void OpenRecipeList();
   void OpenRecipePopup(const RecipeInfo& selectedRecipe);
   void ShareBtnPressed(const RecipeInfo& selectedRecipe);
+  void CloseRecipeList();
+  void CloseRecipeUnlock();
 
   void OnCreated() override;
 
@@ -34,6 +37,7 @@ private:
   int keysCount_ = 0;
   bool canShowUnlockPopup_ = false;
   Handle<RecipeList> recipeList_;
+  Handle<Popup> recipeUnlockPopup_;
   Handle<RecipePopupConfig> recipePopup_;
 };
 

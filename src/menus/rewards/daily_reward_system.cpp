@@ -78,9 +78,13 @@ void DailyRewardSystem::GiveRewardOfTheDay(int day) {
   SetDate(Prefs(), keys::DateForClaimReward, now);
   SetDate(Prefs(), keys::DateForNextReward, now + std::chrono::days(1));
   Prefs().SetFlag(keys::CanReciveDailyReward, false);
-  Instance<MyLocalNotifications>()->SetNotif();
+  SetNotification();
   ShowCalendar();
   Start(Congratulate());
+}
+
+void DailyRewardSystem::SetNotification() {
+  Instance<MyLocalNotifications>()->SetNotif();
 }
 
 Routine DailyRewardSystem::Congratulate() {

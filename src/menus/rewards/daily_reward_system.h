@@ -49,6 +49,8 @@ public:
   void AddGems(int gems);
   void AddBooter(int booster, int amount);
 
+  void SetNotification();
+
   void OnEnabled() override;
   void OnFrame() override;
 

@@ -6,6 +6,7 @@
 #include "engine/draw/text.h"
 #include "engine/kit/popup.h"
 #include "engine/widgets/slider.h"
+#include "platform/platform.h"
 #include "services/ads/ads_handler.h"
 #include "services/purchases/iap_handler.h"
 
@@ -22,8 +23,8 @@ int LevelOfSlider(float value) {
   return int(std::lrint(double(value) * 100));
 }
 
-SettingPopup::SettingPopup(Popup& popup, Level music, Level sound)
-    : popup_(popup), music_(std::move(music)), sound_(std::move(sound)) {}
+SettingPopup::SettingPopup(Popup& popup, Level music, Level sound, Text& restoreNote)
+    : popup_(popup), music_(std::move(music)), sound_(std::move(sound)), restoreNote_(restoreNote) {}
 
 void SettingPopup::OnCreated() {
   music_.slider->SetValue(float(Prefs().GetInt(SharedPreferences::MusicLevel, kDefaultLevel)) / 100);
@@ -51,6 +52,8 @@ void SettingPopup::RestorePurchaser() {
   PlayClick(*this);
   Log("Add Inapp Setting HEre");
   Instance<IapHandler>()->RestorePurchases();
+  restoreNote_->Set(Shared<Platform>().purchases->CanRestore() ? "Asking the store for your purchases."
+                                                               : "Your purchases are already in your save.");
 }
 
 void SettingPopup::CloseSettingsPopup() {
@@ -61,6 +64,7 @@ void SettingPopup::CloseSettingsPopup() {
 Routine SettingPopup::Close() {
   co_await popup_->Close();
   Instance<AdsHandler>()->ShowPopupsAds();
+  restoreNote_->Set("");
   Self().Hide();
 }
 

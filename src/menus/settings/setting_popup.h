@@ -16,7 +16,8 @@ public:
     Handle<Text> amount;
   };
 
-  SettingPopup(Popup& popup, Level music, Level sound);
+  /// `restoreNote` answers the restore button.
+  SettingPopup(Popup& popup, Level music, Level sound, Text& restoreNote);
 
   void ChangeMusicLevel();
   void ChangeSoundLevel();
@@ -31,6 +32,7 @@ private:
 
   Handle<Popup> popup_;
   Level music_, sound_;
+  Handle<Text> restoreNote_;
 };
 
 /// A slider's 0 to 1 as a level from 0 to 100.

@@ -10,8 +10,8 @@
 namespace zestova {
 namespace {
 
-constexpr Vec2 kPanelSize{760, 500}, kWellSize{650, 124};
-constexpr float kMusicY = 102, kSoundY = -34, kRestoreY = -158;
+constexpr Vec2 kPanelSize{760, 520}, kWellSize{650, 124};
+constexpr float kMusicY = 118, kSoundY = -16, kRestoreY = -134, kNoteY = -192;
 
 SettingPopup::Level AddLevel(Object& body, std::string name, std::string_view icon, float y) {
   Object& well = body.AddChild(name, {0, y}, kWellSize);
@@ -32,7 +32,8 @@ void BuildSettings(Object& root) {
   Button& restore =
       AddButton(popup.Body(), "Restore", "Restore Purchases", {0, kRestoreY}, Hue::Blue, {460, 80}, "ui/shop");
 
-  auto& settings = root.Add<SettingPopup>(popup, music, sound);
+  auto& settings =
+      root.Add<SettingPopup>(popup, music, sound, AddNote(popup.Body(), "", {0, kNoteY}, 23, {kWellSize.x, 0}));
   music.slider->changed.Connect(settings, [&settings](float) { settings.ChangeMusicLevel(); });
   sound.slider->changed.Connect(settings, [&settings](float) { settings.ChangeSoundLevel(); });
   restore.clicked.Connect(settings, &SettingPopup::RestorePurchaser);

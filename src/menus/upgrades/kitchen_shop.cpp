@@ -43,7 +43,11 @@ bool KitchenShop::IsOffered(int id) const {
 bool KitchenShop::IsItemUnlocked(int id) const {
   if (id != kSideOrderSlots && id != kSideOrderPrice) return true;
   const int levelRequiredToUnlock = HasSingleDish() ? GameData::hamSideOdrUnlkLvl : GameData::sideOdrUnlkLvl;
-  return highestUnlockLevel_ >= GlobalLevelIndex(resNo_, levelRequiredToUnlock);
+  return highestUnlockLevel_ >= GetSelectedLevelOfRestaurent(levelRequiredToUnlock);
+}
+
+int KitchenShop::GetSelectedLevelOfRestaurent(int localLevel) const {
+  return GlobalLevelIndex(resNo_, localLevel);
 }
 
 std::string_view KitchenShop::LevelKey(int id) const {

@@ -56,6 +56,8 @@ public:
   void RecordFullyUpgraded() const;
 
 private:
+  /// The global index of one of this restaurant's levels.
+  int GetSelectedLevelOfRestaurent(int localLevel) const;
   std::string_view LevelKey(int id) const;
   int NextPriceAddition(int product) const;
 

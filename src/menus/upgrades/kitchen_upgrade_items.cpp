@@ -158,7 +158,7 @@ void KitchenUpgradeItems::OnUpgradeBtn() {
   Log("upgrade btn clicked");
   parts.UpgradeBtb->SetInteractable(false);
   if (Shop().CanUpgrade(itemId_)) BuySelectedItem();
-  parts.itemInfoPopup->CloseAndHide();
+  HideInfoPopup();
 }
 
 void KitchenUpgradeItems::BuySelectedItem() {
@@ -176,6 +176,10 @@ void KitchenUpgradeItems::BuySelectedItem() {
 
 void KitchenUpgradeItems::CloseInfoPopup() {
   PlayClick(*this);
+  HideInfoPopup();
+}
+
+void KitchenUpgradeItems::HideInfoPopup() {
   parts.itemInfoPopup->CloseAndHide();
 }
 

@@ -68,6 +68,7 @@ private:
   void SetCostOfSelectedItem();
   void ShowLockedText(std::string_view text);
   void BuySelectedItem();
+  void HideInfoPopup();
   void UpgradeRange(int first, int end);
 
   int resNo_ = 0;

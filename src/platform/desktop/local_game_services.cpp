@@ -11,26 +11,36 @@
 namespace zestova {
 namespace {
 
-constexpr int kPlaces = 5;
-constexpr const char* kPlayer = "Chef";
+constexpr std::string_view kPlayer = "You";
+/// Somebody to overtake, on a board that only one player ever sees.
+constexpr std::pair<const char*, int> kHouseChefs[]{
+    {"Chef Rosa", 200}, {"Chef Omar", 120}, {"Chef Lin", 50}, {"Chef Theo", 10}};
 
 constexpr Vec2 kSheetSize{820, 520};
-constexpr Vec2 kCardAt{-240, -14}, kCardSize{250, 370}, kPodiumAt{-240, 44}, kPodiumSize{130, 130};
-constexpr Vec2 kCaptionAt{-240, -112}, kCaptionBox{200, 80};
+constexpr Vec2 kCardAt{-240, -14}, kCardSize{250, 370}, kPodiumAt{-240, 60}, kPodiumSize{170, 170};
+constexpr Vec2 kCaptionAt{-240, -108}, kCaptionBox{200, 110};
 constexpr Vec2 kFirstRowAt{130, 134}, kRowSize{460, 66};
 constexpr float kRowStep = 74;
-constexpr Vec2 kRankAt{-190, 0}, kRankSize{52, 52}, kPlayerAt{-80, 0}, kScoreAt{130, 0}, kScoreBox{170, 0};
+constexpr Vec2 kRankAt{-190, 0}, kRankSize{52, 52}, kPlayerAt{-50, 0}, kPlayerBox{200, 0};
+constexpr Vec2 kScoreAt{110, 0}, kScoreBox{110, 0}, kStarAt{194, 1}, kStarSize{42, 42};
 
-std::string PlaceKey(const std::string& board, int place) {
-  return Key("ScoreBoard_" + board + "_", place);
+std::string BestScoreKey(const std::string& board) {
+  return "ScoreBoard_" + board;
 }
 
-void AddRow(Object& body, int place, const BoardScore* score) {
-  Object& row = AddImage(body, "ui/well", kFirstRowAt - Vec2(0, kRowStep * float(place)), kRowSize).Self();
-  AddImage(row, !score ? "ui/round-grey" : place == 0 ? "ui/round-gold" : "ui/round-blue", kRankAt, kRankSize);
-  AddLabel(row, std::to_string(place + 1), kRankAt, 24);
-  AddNote(row, score ? score->player : "-", kPlayerAt, 26);
-  if (score) AddLabel(row, std::to_string(score->value), kScoreAt, 30, kScoreBox).style.align = Align::Right;
+void AddRow(Object& body, int place, const BoardScore& score) {
+  const bool own = score.player == kPlayer;
+  Object& row = AddImage(body, own ? "ui/card-gold" : "ui/well", kFirstRowAt - Vec2(0, kRowStep * float(place)),
+                         kRowSize + (own ? 14.f : 0.f))
+                    .Self();
+  row.name = Key("Place", place + 1);
+  AddImage(row, place == 0 ? "ui/round-gold" : "ui/round-blue", kRankAt, kRankSize);
+  AddLabel(row, std::to_string(place + 1), kRankAt + Vec2(0, 2), 24);
+  Text& player = (own ? AddLabel : AddNote)(row, score.player, kPlayerAt, 28, kPlayerBox);
+  player.Self().name = "Player";
+  player.style.align = Align::Left;
+  AddLabel(row, std::to_string(score.value), kScoreAt, 30, kScoreBox).style.align = Align::Right;
+  AddImage(row, "ui/star", kStarAt, kStarSize);
 }
 
 } // namespace
@@ -46,14 +56,7 @@ void LocalGameServices::LoadScores(const std::string& board,
 }
 
 void LocalGameServices::ReportScore(const std::string& board, int score, std::function<void(bool)> done) {
-  if (signedIn_) {
-    std::vector<BoardScore> scores = ScoresOf(board);
-    scores.push_back({kPlayer, score});
-    std::ranges::sort(scores, std::greater(), &BoardScore::value);
-    for (int place = 0; place < std::min(kPlaces, int(scores.size())); ++place) {
-      run_.Prefs().SetInt(PlaceKey(board, place), scores[place].value);
-    }
-  }
+  if (signedIn_ && score > run_.Prefs().GetInt(BestScoreKey(board))) run_.Prefs().SetInt(BestScoreKey(board), score);
   PlatformPump::Of(run_).Later([done, reported = signedIn_] { done(reported); });
 }
 
@@ -61,17 +64,16 @@ void LocalGameServices::ShowBoard(const std::string& board) {
   const std::vector<BoardScore> scores = ScoresOf(board);
   Object& body = OpenSheet(run_, "ScoreBoard", {.title = "Leaderboard", .size = kSheetSize}).Body();
   AddImage(body, "ui/card", kCardAt, kCardSize);
+  AddImage(body, "ui/rays", kPodiumAt, Vec2(kCardSize.x - 20));
   AddImage(body, "ui/podium", kPodiumAt, kPodiumSize);
-  AddLabel(body, scores.empty() ? "No scores yet" : "Best scores on this computer", kCaptionAt, 24, kCaptionBox);
-  for (int place = 0; place < kPlaces; ++place)
-    AddRow(body, place, place < int(scores.size()) ? &scores[place] : nullptr);
+  AddLabel(body, "Three-star wins, against the house chefs", kCaptionAt, 24, kCaptionBox);
+  for (int place = 0; place < std::ssize(scores); ++place) AddRow(body, place, scores[place]);
 }
 
 std::vector<BoardScore> LocalGameServices::ScoresOf(const std::string& board) const {
-  std::vector<BoardScore> scores;
-  for (int place = 0; place < kPlaces && run_.Prefs().Has(PlaceKey(board, place)); ++place) {
-    scores.push_back({kPlayer, run_.Prefs().GetInt(PlaceKey(board, place))});
-  }
+  std::vector<BoardScore> scores{{std::string(kPlayer), run_.Prefs().GetInt(BestScoreKey(board))}};
+  for (const auto& [chef, score] : kHouseChefs) scores.push_back({chef, score});
+  std::ranges::stable_sort(scores, std::greater(), &BoardScore::value);
   return scores;
 }
 

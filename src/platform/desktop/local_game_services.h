@@ -6,7 +6,8 @@ namespace zestova {
 
 class Run;
 
-/// A sign-in that needs no account, and score boards that keep this player's best scores in the save.
+/// A sign-in that needs no account, and score boards that rank this player's best score, kept in the save,
+/// among four house chefs.
 class LocalGameServices final : public GameServices {
 public:
   explicit LocalGameServices(Run& run) : run_(run) {}

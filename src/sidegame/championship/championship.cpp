@@ -13,7 +13,7 @@
 namespace zestova::sidegame {
 namespace {
 
-constexpr std::array boyNames{"Arlo", "Bruno", "Caleb", "Dario", "Emil",  "Felix", "Gus",  "Hugo",
+constexpr std::array boyNames{"Arlo", "Bruno", "Caleb", "Dario", "Emil", "Felix", "Gus",  "Hugo",
                               "Ivan", "Jonas", "Kofi",  "Luca",  "Milo", "Nico",  "Oscar"};
 constexpr std::array girlNames{"Ada",  "Bella", "Cleo", "Dina", "Elsa", "Freya", "Gia",  "Hana",
                                "Iris", "Jade",  "Kira", "Lena", "Mira", "Nora",  "Olive"};
@@ -59,7 +59,6 @@ Routine Championship::WaitForJudges() {
   GenerateLeaderBoardFood();
   Timer::StartCountdown(Game());
   Instance<MenuManager>()->ShowMenu("ChefChampionshipMenu");
-  Instance<MenuManager>()->ChangePopUpType(back_key::kHome);
 }
 
 void Championship::GenerateLeaderBoardFood() {

@@ -12,8 +12,7 @@ namespace {
 constexpr Color Add2GreenMain{0.698f, 1, 0}, Add2GreenOutline{0.0039f, 0.3098f, 0.0431f};
 constexpr Color Remove2RedMain{0.6628f, 0.0196f, 0.0196f};
 constexpr Color PowerMain{1, 0.929f, 0}, PowerOutline{0.5804f, 0, 0};
-constexpr int kAddedSeconds = 10, kAddTimeBelow = 60, kLeastToFreeze = 2;
-constexpr float kFreezeSeconds = 5;
+constexpr int kAddTimeBelow = 60, kLeastToFreeze = 2;
 
 } // namespace
 

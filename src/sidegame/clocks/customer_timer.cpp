@@ -8,7 +8,7 @@ namespace zestova::sidegame {
 namespace {
 
 constexpr int kMadBelow = 4, kNervousBelow = 8;
-constexpr float kRestartDelay = 0.7f;
+constexpr float kRestartDelay = 0.7f, kNextOrderDelay = 0.3f;
 
 } // namespace
 
@@ -28,13 +28,31 @@ void CustomerTimer::StopCustomerTimer() {
 }
 
 void CustomerTimer::ResetCustomerTimer() {
-  PlayState& state = Shared<PlayState>();
-  state.isMadCustomer = false;
-  counterTime = state.happyTimePowerActive ? kHappyPatience : kPatience;
+  Shared<PlayState>().isMadCustomer = false;
+  counterTime = FullPatience();
   Stop(ticking_);
   bar.SetFill(1);
   Stop(restart_);
   restart_ = After(kRestartDelay, [this] { StartCustomerTimer(); });
+}
+
+int CustomerTimer::FullPatience() const {
+  return Shared<PlayState>().happyTimePowerActive ? kHappyPatience : kPatience;
+}
+
+void CustomerTimer::GenerateNewOrder() {
+  Instance<LevelGenerator>()->GenerateNewOrder();
+}
+
+void CustomerTimer::AddTime() {
+  counterTime = std::min(counterTime + kAddedSeconds, FullPatience());
+  bar.ChangeFill(float(kAddedSeconds) / kPatience);
+}
+
+void CustomerTimer::TimeFreeze() {
+  StopCustomerTimer();
+  Stop(restart_);
+  restart_ = After(kFreezeSeconds, [this] { StartCustomerTimer(); });
 }
 
 void CustomerTimer::ShowSteam(bool shown) {
@@ -57,6 +75,7 @@ Routine CustomerTimer::TimerDecrease() {
   }
   customer_.animator->Play("CharacterMadDeparting");
   Instance<LevelGenerator>()->AbandonOrder();
+  After(kNextOrderDelay, [this] { GenerateNewOrder(); });
   ResetCustomerTimer();
 }
 

@@ -22,11 +22,16 @@ public:
   void StopCustomerTimer();
   /// Fills the bar, and starts it for the next customer a moment later.
   void ResetCustomerTimer();
+  void GenerateNewOrder();
+  /// Ten more seconds of patience, or five seconds in which it stands still.
+  void AddTime();
+  void TimeFreeze();
   /// Only a mad customer steams.
   void ShowSteam(bool shown);
 
 private:
   Routine TimerDecrease();
+  int FullPatience() const;
 
   Customer customer_;
   RoutineId ticking_{}, restart_{};

@@ -8,7 +8,7 @@ namespace zestova::sidegame {
 struct Header {
   Handle<Text> CoinsText, MainGoalText;
   Handle<Animator> GoalHolder;
-  Handle<Button> ButtonPause;
+  Handle<Button> ButtonPause, purse;
   Handle<LevelTimer> timer;
 };
 

@@ -86,14 +86,15 @@ Header AddHeader(Object& parent) {
   Object& header = top.AddChild("HeaderHolder").Show(Globals(parent.Game()).GameplayMode != Mode::Championship);
   const PurseView purse = AddPurse(header, "CoinHolderlHolder", "CoinsText", kPurseAt, 200);
 
+  Button& purseButton = AddPictureButton(header, "ButtonCoins", "", kPurseAt, {230, 70});
   const Counter goal = AddCounter(header, "GoalHolder", "diner/burger", kGoalAt, 210);
   Animator& goalAnimator = goal.root.Add<Animator>();
   goalAnimator.State("GoalReach")
       .Track(goal.root, Property::Scale, {{0, 1}, {0.15f, 1.3f}, {0.35f, 1}, {0.5f, 1.2f}, {0.7f, 1}});
 
-  return {purse.text, Named(goal.text, "MainGoalText"), goalAnimator,
-          AddRoundButton(top, "ButtonPause", "ui/glyph-pause", kPauseAt),
-          AddLevelTimer(header, parent, *purse.animator)};
+  return {purse.text,   Named(goal.text, "MainGoalText"),
+          goalAnimator, AddRoundButton(top, "ButtonPause", "ui/glyph-pause", kPauseAt),
+          purseButton,  AddLevelTimer(header, parent, *purse.animator)};
 }
 
 } // namespace zestova::sidegame

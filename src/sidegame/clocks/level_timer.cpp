@@ -10,6 +10,7 @@
 #include "sidegame/results/result_popup.h"
 #include "sidegame/state/global_variables.h"
 #include "sidegame/state/ladder.h"
+#include "sidegame/state/sound_manager.h"
 #include "sidegame/tips/tip_counter.h"
 
 namespace zestova::sidegame {
@@ -58,13 +59,17 @@ void LevelTimer::SetTimerText() {
   if (counterTime == 0) EndTime();
 }
 
+void LevelTimer::TimeUpDisableInteraction() {
+  parts_.AddTimeImage->SetInteractable(false);
+  parts_.StopTimeImage->SetInteractable(false);
+  Instance<LevelGenerator>()->TimeUpDisableInteraction();
+}
+
 void LevelTimer::EndTime() {
   PlayState& state = Shared<PlayState>();
   state.EndLevel();
-  parts_.AddTimeImage->SetInteractable(false);
-  parts_.StopTimeImage->SetInteractable(false);
+  TimeUpDisableInteraction();
   parts_.ClockHolder->Rewind();
-  Instance<LevelGenerator>()->TimeUpDisableInteraction();
   switch (Globals(Game()).GameplayMode) {
   case Mode::Levels: After(kResultDelay, [this] { ShowWinLosePopUpWithDelay(); }); break;
   case Mode::TimeAttack:
@@ -80,6 +85,7 @@ void LevelTimer::ShowWinLosePopUpWithDelay() {
   GlobalVariables& globals = Globals(Game());
   const int goal = Instance<LevelGenerator>()->goal;
   const int stars = StarsFor(state.score, goal);
+  Shared<SoundManager>().resumeCountdownTime = 0;
   state.winGame = stars > 0;
   state.mealEarningFinal = state.score - state.tipsEarningsFinal;
   if (state.winGame) {
@@ -107,6 +113,10 @@ void LevelTimer::PauseGame() {
   Instance<CustomerTimer>()->ShowSteam(false);
 }
 
+void LevelTimer::ActivateParticlesForCharacter() {
+  Instance<CustomerTimer>()->ShowSteam(!isPause);
+}
+
 void LevelTimer::SetGameActive() {
   PlayState& state = Shared<PlayState>();
   if (!state.gameStarted || state.levelOver) return;
@@ -116,7 +126,7 @@ void LevelTimer::SetGameActive() {
 
   Instance<TipCounter>()->UnpauseTips();
   Log("isMadCustomer {}", state.isMadCustomer);
-  After(kSteamDelay, [this] { Instance<CustomerTimer>()->ShowSteam(!isPause); });
+  After(kSteamDelay, [this] { ActivateParticlesForCharacter(); });
   isPause = false;
   parts_.ClockHolder->SetEnabled(true);
   if (!state.timeFreezeActive) RunClock();

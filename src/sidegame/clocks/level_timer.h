@@ -47,6 +47,8 @@ private:
   Routine TimerDecrease();
   void SetTimerText();
   void EndTime();
+  void TimeUpDisableInteraction();
+  void ActivateParticlesForCharacter();
   void ShowWinLosePopUpWithDelay();
 
   bool CanAffordPowerUp();

@@ -9,6 +9,10 @@ class Image;
 
 namespace zestova::sidegame {
 
+/// What the two power-ups do to a clock.
+inline constexpr int kAddedSeconds = 10;
+inline constexpr float kFreezeSeconds = 5;
+
 /// A bar that goes from green through yellow to red as it empties, and ices over during a freeze.
 struct TimeBar {
   Handle<Image> fill;

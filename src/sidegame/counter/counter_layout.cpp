@@ -71,7 +71,7 @@ void AddTray(Object& parent, DinerCounter& counter) {
 FoodButton WithArrow(Button& button, float height) {
   Object& arrow = Named(AddImage(button.Self(), "ui/arrow", {0, height}, {66, 80}), "Arrow").Self().Hide();
   arrow.position.z = -3;
-  Bob(arrow, 16, 0.6f);
+  AddBobbing(arrow, 16, 0.6f);
   return {button, arrow};
 }
 

@@ -18,9 +18,6 @@ public:
   void LoadLevel(int level);
   void LoadNextLevel();
 
-  void LoadAdequateScene();
-  void TurnOfLoading();
-
 private:
   Handle<Animator> animator_;
 };

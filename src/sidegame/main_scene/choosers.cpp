@@ -12,6 +12,10 @@
 namespace zestova::sidegame {
 
 void Choosers::OnEnabled() {
+  SetArrivingStateOfWorldChooser();
+}
+
+void Choosers::SetArrivingStateOfWorldChooser() {
   SelectGameMode(Globals(Game()).GameplayMode);
   ShowWorld(Globals(Game()).SelectedWorldIndex());
 }

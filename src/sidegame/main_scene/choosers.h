@@ -40,6 +40,7 @@ public:
   void OnFrame() override;
 
 private:
+  void SetArrivingStateOfWorldChooser();
   void ShowWorld(int index);
   void PrepareLevels();
 

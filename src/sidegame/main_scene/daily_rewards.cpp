@@ -35,8 +35,12 @@ bool DailyRewards::OfferIfDue() {
 }
 
 void DailyRewards::TakeReward() {
-  const int amount = DailyRewardAmount.at(std::exchange(dayOnOffer_, 0));
-  Start(Globals(Game()).moneyCounter(amount, Instance<MainScene>()->coinsText));
+  Start(Globals(Game()).moneyCounter(DailyRewardAmount.at(dayOnOffer_), Instance<MainScene>()->coinsText));
+  TakeSixthReward();
+}
+
+void DailyRewards::TakeSixthReward() {
+  dayOnOffer_ = 0;
   Instance<MenuManager>()->ClosePopUpMenu(kPopup);
 }
 

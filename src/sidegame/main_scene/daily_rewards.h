@@ -24,6 +24,8 @@ public:
   /// Opens the popup when the player was last seen on an earlier day.
   bool OfferIfDue();
   void TakeReward();
+  /// Marks the day's reward as taken.
+  void TakeSixthReward();
 
 private:
   std::vector<Handle<Image>> cards_;

@@ -25,7 +25,8 @@ std::string_view NameOf(int popup) {
   case kLevelChooser: return "LevelChooserMenu";
   case kOffer: return "PopUpDoubleCoins";
   case kRate: return "PopUpRate";
-  case kMessage: return "PopUpMessage";
+  case kMessage: return kMessagePopup;
+  case kDialog: return kDialogPopup;
   default: return {};
   }
 }
@@ -41,9 +42,11 @@ void MainScene::OnStarted() {
 void MainScene::Prompt() {
   const int starts = Prefs().GetInt("appStartedNumber");
   if (Prefs().GetInt("alreadyRated") != 1 && starts >= kStartsBeforeRating) {
-    Open(kRate);
+    ShowRatePopUp();
   } else if (starts > 0 && starts % 2 == 0) {
-    Open(kOffer);
+    ShowSpecialOffer();
+  } else {
+    ShowInterstitial();
   }
 }
 
@@ -58,8 +61,7 @@ void MainScene::CloseCurrent() {
   const std::string_view name = NameOf(menus.popupType);
   if (name.empty()) return;
   menus.ClosePopUpMenu(name);
-  const bool overChooser = menus.PopUps().Require(NameOf(kWorldChooser)).Require<Menu>().IsOpen();
-  menus.ChangePopUpType(overChooser ? kWorldChooser : kNoPopup);
+  menus.ChangePopUpType(menus.IsOpen(NameOf(kWorldChooser)) ? kWorldChooser : kNoPopup);
   RefreshCoins();
 }
 
@@ -68,8 +70,17 @@ void MainScene::ShowMessage(std::string_view title, std::string_view message) {
   Instance<MenuManager>()->ChangePopUpType(kMessage);
 }
 
+void MainScene::AskToLeave() {
+  Instance<MenuManager>()->ShowPopUpDialog("Leave the diner?", "Your restaurants are waiting on the map.");
+  Instance<MenuManager>()->ChangePopUpType(kDialog);
+}
+
 void MainScene::RefreshCoins() {
   coinsText->Set(Globals(Game()).coins);
+  RefreshShopCoins();
+}
+
+void MainScene::RefreshShopCoins() {
   shopCoinsText->Set(Globals(Game()).coins);
 }
 

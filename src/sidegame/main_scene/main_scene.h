@@ -20,7 +20,8 @@ enum MenuPopup {
   kLevelChooser,
   kOffer,
   kRate,
-  kMessage
+  kMessage,
+  kDialog
 };
 
 /// The side game's own menu screen, which the restaurant map does not lead to. Reached by `Instance<MainScene>()`.
@@ -34,7 +35,16 @@ public:
   /// Closes the open popup; the back key does the same.
   void CloseCurrent();
   void ShowMessage(std::string_view title, std::string_view message);
+  void AskToLeave();
   void RefreshCoins();
+  void RefreshShopCoins();
+
+  void ShowRatePopUp() { Open(kRate); }
+  void ShowSpecialOffer() { Open(kOffer); }
+  /// The side game has no advertisements.
+  void ShowInterstitial() {}
+  void ShowVideoReward() {}
+  void VideoRewardAvailable() {}
 
   /// The shop's buttons, for developers.
   void testTimer();

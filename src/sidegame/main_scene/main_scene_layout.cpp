@@ -1,3 +1,4 @@
+#include "data/screen_names.h"
 #include "platform/platform.h"
 #include "services/identity/links.h"
 #include "sidegame/counter/counter.h"
@@ -7,6 +8,7 @@
 #include "sidegame/main_scene/main_scene.h"
 #include "sidegame/main_scene/rate.h"
 #include "sidegame/main_scene/sound_settings.h"
+#include "sidegame/popups/anim_events.h"
 #include "sidegame/popups/diner_look.h"
 #include "sidegame/popups/menu_manager.h"
 #include "sidegame/state/global_variables.h"
@@ -45,6 +47,15 @@ void AddNotices(Run& run, MainScene& scene) {
   AddMainButton(offer, "ButtonOk", "OK").clicked.Connect(scene, &MainScene::CloseCurrent);
 }
 
+void AddLeaveDialog(Run& run, MainScene& scene) {
+  Object& body = AddPictureMenu(run, std::string(kDialogPopup), "Burger Diner", "map/burger-diner", "").Body();
+  const float y = 18 - body.size.y / 2;
+  AddButton(body, "ButtonNo", "Stay", {-146, y}, Hue::Blue).clicked.Connect(scene, &MainScene::CloseCurrent);
+  AddButton(body, "ButtonYes", "Leave", {146, y}).clicked.Connect(scene, [&run] {
+    run.Instance<MenuManager>()->LoadSceneAsync(kMapScreen);
+  });
+}
+
 void AddOfferWall(Run& run, MainScene& scene, Object& screen) {
   const std::string& address = run.Shared<Platform>().config.moreGamesUrl;
   if (!CanOpenLink(address)) return;
@@ -53,14 +64,14 @@ void AddOfferWall(Run& run, MainScene& scene, Object& screen) {
   AddMainButton(ClosedByManager(wall, scene), "ButtonOpen", "Show me").clicked.Connect(scene, [&run, &address] {
     OpenLink(run, address);
   });
-  AddCaptionedButton(screen, "ButtonMoreGames", "ui/gift", "More", {0, kButtonsY}, Hue::Purple)
+  AddCaptionedButton(screen, "ButtonMoreGames", "ui/gift", "More", {290, kPlayAt.y}, Hue::Purple)
       .clicked.Connect(scene, [&scene] { scene.Open(kOfferWall); });
 }
 
 void AddScenery(Object& screen) {
   AddDinerWall(screen);
   AddImage(screen, "diner/counter");
-  Bob(AddImage(screen, "diner/sign", kSignAt).Self(), 10, 2.4f);
+  AddBobbing(AddImage(screen, "diner/sign", kSignAt).Self(), 10, 2.4f);
   Object& tray = AddImage(screen, "diner/tray", {0, -44}).Self();
   AddImage(tray, "diner/side-1", {-190, 36});
   AddImage(tray, "diner/side-3", {190, 40});
@@ -84,7 +95,11 @@ void BuildMenuScreen(Run& run) {
   const auto opens = [&scene](Button& button, MenuPopup popup) {
     button.clicked.Connect(scene, [&scene, popup] { scene.Open(popup); });
   };
-  opens(AddButton(screen, "ButtonPlay", "Play", kPlayAt, Hue::Green, {400, 140}), kWorldChooser);
+  AddButton(screen, "ButtonPlay", "Play", kPlayAt, Hue::Green, {400, 140}).clicked.Connect(scene, [&run] {
+    AnimEvents::StartWorldChooser(run);
+  });
+  AddCaptionedButton(screen, "ButtonMap", "ui/glyph-map", "Map", {0, kButtonsY}, Hue::Red)
+      .clicked.Connect(scene, &MainScene::AskToLeave);
   opens(AddCaptionedButton(screen, "ButtonShop", "ui/shop", "Shop", {-170, kButtonsY}, Hue::Gold), kShop);
   opens(AddCaptionedButton(screen, "ButtonSettings", "ui/glyph-gear", "Settings", {170, kButtonsY}, Hue::Blue),
         kSettings);
@@ -92,6 +107,7 @@ void BuildMenuScreen(Run& run) {
   AddChoosers(run, scene);
   AddShop(run, scene);
   AddNotices(run, scene);
+  AddLeaveDialog(run, scene);
   AddOfferWall(run, scene, screen);
   ClosedByManager(AddSettingsPopup(run), scene);
   AddRatePopup(run);

@@ -27,9 +27,7 @@ void Rate::NoThanks() {
 
 void AddRatePopup(Run& run) {
   Popup& popup = AddMenu(run, "PopUpRate", "Enjoying it?", 700);
-  Object& card = AddImage(popup.Body(), "ui/card", {0, 110}, {570, 300}).Self();
-  AddImage(card, "chef/cheer", {-140, 10}, {270, 290});
-  AddLabel(card, "How do you like our burgers?", {124, 0}, 38, {270, 220});
+  AddChefCard(popup.Body(), "chef/cheer", "How do you like our burgers?", {0, 110}, 300);
 
   Object& holder = Named(AddImage(popup.Body(), "ui/well", {0, -140}, {570, 140}), "StarsHolder").Self();
   std::vector<Handle<Object>> stars;

@@ -1,6 +1,7 @@
 #include "sidegame/main_scene/sound_settings.h"
 
 #include "sidegame/popups/diner_look.h"
+#include "sidegame/state/sound_manager.h"
 
 namespace zestova::sidegame {
 

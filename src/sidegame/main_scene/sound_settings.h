@@ -8,12 +8,6 @@ class Popup;
 
 namespace zestova::sidegame {
 
-/// The side game's sound switches. It has no sounds, so they are only remembered. Reached by `Shared<SoundManager>()`.
-struct SoundManager {
-  int musicOn = 1;
-  int soundOn = 1;
-};
-
 /// The settings popup's two switches, each crossed out while it is off.
 class SoundSettings : public Component {
 public:

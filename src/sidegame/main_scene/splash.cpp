@@ -8,10 +8,14 @@
 namespace zestova::sidegame {
 namespace {
 
-constexpr float kShownFrom = 0.49f, kLoaded = 0.9f;
+constexpr float kShownFrom = 0.49f;
 constexpr float kLingerSeconds = 1;
 
 } // namespace
+
+void IntroLoading::LoadSpashScreen(Run& run) {
+  run.Screens().Load(kSplashScreen);
+}
 
 Splash::Splash(Image& progressBar) : progressBar_(progressBar) {}
 
@@ -23,7 +27,7 @@ void Splash::OnStarted() {
 Routine Splash::LoadMenu() {
   Screens& screens = Game().Screens();
   screens.LoadAhead(kMenuScreen);
-  while (screens.AheadProgress() < kLoaded) {
+  while (screens.AheadProgress() < kScreenLoaded) {
     if (screens.AheadProgress() > kShownFrom) progressBar_->SetFill(screens.AheadProgress());
     co_await NextFrame();
   }

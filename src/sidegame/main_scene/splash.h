@@ -8,6 +8,11 @@ class Image;
 
 namespace zestova::sidegame {
 
+namespace IntroLoading {
+/// The way into the side game as a game of its own.
+void LoadSpashScreen(Run& run);
+} // namespace IntroLoading
+
 /// Counts the start, and loads the menu screen behind a progress bar.
 class Splash : public Component {
 public:

@@ -3,6 +3,7 @@
 #include "engine/behaviour.h"
 #include "engine/draw/image.h"
 #include "sidegame/order_board/order_generator.h"
+#include "sidegame/order_board/order_handlers.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ void MiniGame::AddOrder(int orderID) {
   const int slot = int(std::ranges::count(CheckOrderCompleted, true));
   if (slot >= std::ssize(OrderInQueue)) return;
   const bool right = orderID == OrderInQueue[slot];
-  CustomerOrderMenu->Child(slot).Child(0).Require<Image>().SetSprite(right ? "ui/tick" : "ui/cross");
+  CustomerOrderMenu->Child(slot).Require<CustomerOrder>().OrderStatus->SetSprite(right ? "ui/tick" : "ui/cross");
   LogError("{}", right ? "CorrectOrder" : "WrongOrder");
   if (right) {
     Image& picture = ActiveLayout().Child(slot).Require<Image>();

@@ -1,6 +1,7 @@
 #include "sidegame/counter/counter.h"
 #include "sidegame/order_board/mini_game.h"
 #include "sidegame/order_board/order_generator.h"
+#include "sidegame/order_board/order_handlers.h"
 #include "sidegame/popups/diner_look.h"
 
 namespace zestova::sidegame {
@@ -29,7 +30,7 @@ Object& AddLayouts(Object& tray, std::string name, int slots) {
 
 void AddOrderedDish(Object& parent, int dish, int index, int count) {
   Object& picture = AddImage(parent, DishSprite(dish), {Spread(index, count, 180), 0}, kDishSize).Self();
-  Named(AddImage(picture, "", {44, -48}, Vec2(72)), "OrderStatus");
+  picture.Add<CustomerOrder>(dish, Named(AddImage(picture, "", {44, -48}, Vec2(72)), "OrderStatus"));
 }
 
 void BuildOrderBoardScreen(Run& run) {
@@ -48,7 +49,8 @@ void BuildOrderBoardScreen(Run& run) {
     const Vec2 at{Spread((dish - 1) % 4, 4, 176), dish <= 4 ? -310 : -500};
     Button& button = AddPictureButton(canvas, Key("Dish", dish), "ui/card-cream", at, Vec2(172));
     AddImage(button.Face(), DishSprite(dish), {0, 4}, kDishSize);
-    button.clicked.Connect(board, [&board, dish] { board.AddOrder(dish); });
+    const auto& handler = button.Self().Add<ItemTapHandler>(dish);
+    button.clicked.Connect(board, [&board, &handler] { board.AddOrder(handler.Id); });
   }
 }
 

@@ -3,17 +3,30 @@
 #include "engine/behaviour.h"
 #include "sidegame/order_board/mini_game.h"
 
+#include <sstream>
+
 namespace zestova::sidegame {
 
 void OrderGenerator::StartOrderGeneration(bool ClearLists) {
-  if (ClearLists) Self().DestroyChildren();
-  const int count = Rng().Range(2, 4);
-  FinalOrderNumbers.clear();
-  for (int index = 0; index < count; ++index) {
-    FinalOrderNumbers.push_back(Rng().Range(1, kDishes + 1));
-    AddOrderedDish(Self(), FinalOrderNumbers.back(), index, count);
+  if (ClearLists) {
+    Self().DestroyChildren();
+    TwoOrders.clear();
+    ThreeOrders.clear();
   }
+  const int count = Rng().Range(2, 4);
+  std::string order;
+  for (int index = 0; index < count; ++index) order += Key(index == 0 ? "" : ",", Rng().Range(1, kDishes + 1));
+  std::vector<std::string>& orders = count == 2 ? TwoOrders : ThreeOrders;
+  orders.push_back(order);
+  FinalizeOrder(orders);
   Start(AddOrderQueue());
+  for (int index = 0; index < count; ++index) AddOrderedDish(Self(), FinalOrderNumbers[index], index, count);
+}
+
+void OrderGenerator::FinalizeOrder(const std::vector<std::string>& FinalString) {
+  FinalOrderNumbers.clear();
+  std::istringstream dishes(FinalString.front());
+  for (std::string dish; std::getline(dishes, dish, ',');) FinalOrderNumbers.push_back(std::stoi(dish));
 }
 
 Routine OrderGenerator::AddOrderQueue() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+#include <string>
 #include <vector>
 
 namespace zestova::sidegame {
@@ -9,9 +10,12 @@ namespace zestova::sidegame {
 /// Draws the order board's orders, and shows their dishes as its children. The first comes as the screen starts.
 class OrderGenerator : public Component {
 public:
+  /// Orders as texts, such as "3,5". The first of its list is the one on show.
+  std::vector<std::string> TwoOrders, ThreeOrders;
   std::vector<int> FinalOrderNumbers;
 
   void StartOrderGeneration(bool ClearLists);
+  void FinalizeOrder(const std::vector<std::string>& FinalString);
 
   void OnStarted() override { StartOrderGeneration(false); }
 

@@ -54,9 +54,12 @@ void BuildGameScreen(Run& run) {
   Object& screen = run.Canvas().AddFillingChild("MainMenu").AddFillingChild("AnimationHolder");
   const DinerCounter counter = AddDinerCounter(screen, band.numberOfUnlockedIngredients);
   const Header header = AddHeader(screen);
-  LevelGenerator& level = run.Canvas().AddChild("LevelGenerator").Add<LevelGenerator>(
-      LevelGenerator::Parts{counter, header.CoinsText, header.MainGoalText, header.GoalHolder, header.ButtonPause}, band,
-      run.Shared<LevelsParser>().Level(globals.currentLevel).levelGoal);
+  LevelGenerator& level =
+      run.Canvas()
+          .AddChild("LevelGenerator")
+          .Add<LevelGenerator>(LevelGenerator::Parts{counter, header.CoinsText, header.MainGoalText, header.GoalHolder,
+                                                     header.ButtonPause},
+                               band, run.Shared<LevelsParser>().Level(globals.currentLevel).levelGoal);
   run.SetInstance(level);
   run.SetInstance(*header.timer);
   run.SetInstance(AddCustomerTimer(screen, counter));
@@ -64,7 +67,9 @@ void BuildGameScreen(Run& run) {
   level.orderServed.Connect(AddTipCounter(*counter.tips, screen), &TipCounter::OnOrderServed);
 
   AddMenuManager(run);
-  header.ButtonPause->clicked.Connect(AddGamePopups(run), &GamePopups::Pause);
+  GamePopups& popups = AddGamePopups(run);
+  header.ButtonPause->clicked.Connect(popups, &GamePopups::Pause);
+  header.purse->clicked.Connect(popups, &GamePopups::OpenShop);
   AddResultPopups(run);
   if (championship) AddChampionship(screen, counter);
   AddCurtain(run.Canvas(), "LoadingHolder");

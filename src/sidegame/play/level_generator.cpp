@@ -11,8 +11,10 @@
 #include "sidegame/clocks/customer_timer.h"
 #include "sidegame/clocks/level_timer.h"
 #include "sidegame/entry/curtain.h"
+#include "sidegame/popups/anim_events.h"
 #include "sidegame/popups/menu_manager.h"
 #include "sidegame/state/global_variables.h"
+#include "sidegame/state/sound_manager.h"
 
 namespace zestova::sidegame {
 
@@ -51,6 +53,7 @@ Routine LevelGenerator::StartGameCoorutine() {
 
   Shared<PlayState>().gameActive = true;
   parts_.counter.customer.animator->Play("CharacterIArriving");
+  AnimEvents::CustomerArrivalSound(Game());
   if (takesOrders) {
     parts_.counter.orderBoard->Show();
     orderOpen_ = true;
@@ -58,10 +61,19 @@ Routine LevelGenerator::StartGameCoorutine() {
     Instance<CustomerTimer>()->StartCustomerTimer();
     Instance<LevelTimer>()->StartLevelTimer();
   }
+  ActivatePauseButton();
+  co_await Seconds(0.5f);
+  FoodDeliveryStart();
+}
+
+void LevelGenerator::ActivatePauseButton() {
   parts_.ButtonPause->SetInteractable(true);
   Instance<MenuManager>()->ChangePopUpType(back_key::kPause);
-  co_await Seconds(0.5f);
-  parts_.counter.FoodDeliveryHolder->Play("TrayArriving");
+}
+
+void LevelGenerator::FoodDeliveryStart() {
+  // An order that was served at once has sent the tray on its way already.
+  if (!parts_.counter.FoodDeliveryHolder->IsPlaying()) parts_.counter.FoodDeliveryHolder->Play("TrayArriving");
 }
 
 void LevelGenerator::AddPointsToScore(int points) {
@@ -71,6 +83,7 @@ void LevelGenerator::AddPointsToScore(int points) {
   }
   score += points;
   Globals(Game()).AddCoins(points);
+  Shared<SoundManager>().Play_Coins();
   RefreshCoins();
   ShowScore();
 }
@@ -96,6 +109,7 @@ void LevelGenerator::TimeUpDisableInteraction() {
 
 void LevelGenerator::LeaveLevel() {
   Shared<PlayState>() = {.levelOver = true};
+  Shared<SoundManager>().Stop_GameplayMusic();
   TimeUpDisableInteraction();
 }
 

@@ -36,6 +36,12 @@ public:
 
   void StartGame();
   void StartGameChange();
+  void FoodDeliveryStart();
+  void ActivatePauseButton();
+  /// Hooks that need no work: `TakesTaps` guards the worktop, and the tip counter places the tips.
+  void EnableInteraction() {}
+  void DisableInteraction() {}
+  void CreateTip() {}
   void AddPointsToScore(int points);
   void RefreshCoins();
   void TimeUpDisableInteraction();
@@ -49,7 +55,7 @@ public:
   bool TakesTaps() const;
   void ClickedIngredient(int ingredient);
   void ClickedSideFood(int index);
-  /// The customer has run out of patience.
+  /// The customer has run out of patience; taps wait for the next order.
   void AbandonOrder();
 
   void OnCreated() override;

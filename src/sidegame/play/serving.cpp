@@ -4,11 +4,12 @@
 #include "sidegame/clocks/customer_timer.h"
 #include "sidegame/counter/burger_stack.h"
 #include "sidegame/play/level_generator.h"
+#include "sidegame/state/sound_manager.h"
 
 namespace zestova::sidegame {
 namespace {
 
-constexpr float kAfterServing = 1, kAfterAbandoning = 0.3f;
+constexpr float kAfterServing = 1;
 
 } // namespace
 
@@ -21,6 +22,7 @@ void LevelGenerator::ClickedIngredient(int ingredient) {
   if (mainFoodFoodChecked) return WrongTap();
   if (ingredient != ingredientsList[1]) return;
 
+  Shared<SoundManager>().Play_Ingredient();
   parts_.counter.plate->Play("IgredientArrival");
   for (const int layer : ingredientsList) parts_.counter.DeliveryHolder->Place(layer);
   mealPrice += int(ingredientsList.size());
@@ -79,7 +81,6 @@ void LevelGenerator::CompleteOrderIfReady() {
 void LevelGenerator::AbandonOrder() {
   orderOpen_ = false;
   RefreshHints();
-  After(kAfterAbandoning, [this] { GenerateNewOrder(); });
 }
 
 void LevelGenerator::ShowResult(std::string_view sprite) {

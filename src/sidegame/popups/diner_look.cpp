@@ -18,14 +18,27 @@ Popup& AddPictureMenu(Run& run, std::string name, std::string title, std::string
                       bool hasCloseButton) {
   Popup& popup = AddMenu(run, std::move(name), std::move(title), 720, hasCloseButton);
   Object& showcase = AddShowcase(popup.Body(), "ItemBG", "ui/card", {0, 105}, {400, 330});
-  Bob(Named(AddImage(showcase, picture, {}, {270, 250}), "Item").Self(), 7, 1.6f);
+  AddBobbing(Named(AddImage(showcase, picture, {}, {270, 250}), "Item").Self(), 7, 1.6f);
   AddImage(popup.Body(), "ui/well", {0, -170}, {570, 170});
   Named(AddNote(popup.Body(), message, {0, -170}, 34, {520, 140}), "TextMessage");
   return popup;
 }
 
+void AddChefCard(Object& parent, std::string_view chef, std::string_view words, Vec2 at, float height) {
+  Object& card = AddImage(parent, "ui/card", at, {570, height}).Self();
+  Object& window = card.AddChild("Window", {0, 3}, {550, height - 26});
+  window.clipsChildren = true;
+  AddImage(window, "ui/glow", {-140, 0}, Vec2(height * 1.3f));
+  AddImage(window, chef, {-140, -0.13f * height}, {300, 1.14f * height});
+  AddLabel(card, words, {130, 0}, 38, {260, height - 60});
+}
+
 Button& AddMainButton(Popup& popup, std::string name, std::string_view label) {
-  return AddButton(popup.Body(), std::move(name), label, {0, 18 - popup.Body().size.y / 2}, Hue::Green, {300, 104});
+  Button& button =
+      AddButton(popup.Body(), std::move(name), label, {0, 18 - popup.Body().size.y / 2}, Hue::Green, {300, 104});
+  // The ladder panel is on the map, which has no menu manager.
+  if (const auto menus = popup.Instance<MenuManager>()) button.clicked.Connect(*menus, &MenuManager::PlayButtonSound);
+  return button;
 }
 
 Button& AddCaptionedButton(Object& parent, std::string name, std::string_view icon, std::string_view caption, Vec2 at,
@@ -48,12 +61,6 @@ PurseView AddPurse(Object& parent, std::string name, std::string textName, Vec2 
           },
           {{0, 0.2f}, {0.7f, 1}});
   return {counter.text, animator};
-}
-
-void Bob(Object& object, float height, float seconds) {
-  Animator& animator = object.Add<Animator>();
-  animator.State("Bob").Track(object, Property::OffsetY, {{0, 0}, {seconds / 2, height}, {seconds, 0}}).Loop();
-  animator.PlayWhenShown("Bob");
 }
 
 } // namespace zestova::sidegame

@@ -4,6 +4,7 @@
 #include "engine/kit/kit.h"
 #include "engine/kit/popup.h"
 #include "engine/motion/animator.h"
+#include "menus/widgets/menu_widgets.h"
 
 #include <string>
 
@@ -24,6 +25,8 @@ Popup& AddMenu(Run& run, std::string name, std::string title, float height, bool
 /// A popup of one picture in a showcase above its "TextMessage".
 Popup& AddPictureMenu(Run& run, std::string name, std::string title, std::string_view picture, std::string_view message,
                       bool hasCloseButton = false);
+/// The chef, from the waist up, beside her words.
+void AddChefCard(Object& parent, std::string_view chef, std::string_view words, Vec2 at, float height);
 /// Over the panel's bottom edge.
 Button& AddMainButton(Popup& popup, std::string name, std::string_view label);
 /// A big round button with its caption beneath.
@@ -36,8 +39,5 @@ struct PurseView {
   Handle<Animator> animator;
 };
 PurseView AddPurse(Object& parent, std::string name, std::string textName, Vec2 at, float width);
-
-/// Floats up and down for as long as it is shown.
-void Bob(Object& object, float height, float seconds);
 
 } // namespace zestova::sidegame

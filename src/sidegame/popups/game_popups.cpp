@@ -37,9 +37,10 @@ Routine GamePopups::StartingPopUp() {
   }
 }
 
-void GamePopups::CloseUnlockedPopUpAndStartGoalPopUp() {
+Routine GamePopups::CloseUnlockedPopUp() {
   Instance<MenuManager>()->ClosePopUpMenu("PopUpUnlocked");
-  After(kGoalAfterUnlock, [this] { Instance<MenuManager>()->ShowPopUpMenu("PopUpGoal"); });
+  co_await Seconds(kGoalAfterUnlock);
+  Instance<MenuManager>()->ShowPopUpMenu("PopUpGoal");
 }
 
 void GamePopups::Begin(std::string_view popup) {
@@ -49,14 +50,22 @@ void GamePopups::Begin(std::string_view popup) {
   Instance<LevelGenerator>()->StartGame();
 }
 
-void GamePopups::Pause() {
-  Instance<MenuManager>()->ShowPopUpMenu("PopUpPause");
-  Instance<MenuManager>()->ChangePopUpType(back_key::kResume);
+void GamePopups::PauseBehind(std::string_view popup, int backKey) {
+  Instance<MenuManager>()->ShowPopUpMenu(popup);
+  Instance<MenuManager>()->ChangePopUpType(backKey);
   Instance<LevelTimer>()->PauseGame();
 }
 
-void GamePopups::Resume(std::string_view popup) {
-  Instance<MenuManager>()->ClosePopUpMenu(popup);
+void GamePopups::Pause() {
+  PauseBehind("PopUpPause", back_key::kResume);
+}
+
+void GamePopups::OpenShop() {
+  if (Instance<MenuManager>()->popupType == back_key::kPause) PauseBehind("ShopHolder", back_key::kResume);
+}
+
+void GamePopups::Resume() {
+  for (const char* popup : {"PopUpPause", "ShopHolder"}) Instance<MenuManager>()->ClosePopUpMenu(popup);
   Instance<MenuManager>()->ChangePopUpType(back_key::kPause);
   Instance<LevelTimer>()->SetGameActive();
 }
@@ -72,13 +81,11 @@ void GamePopups::OnBackKey() {
     break;
   case back_key::kResume:
     blocked = kShortBlock;
-    Resume("PopUpPause");
+    Resume();
     break;
   case back_key::kShop:
     blocked = kShortBlock;
-    menus.ShowPopUpMenu("ShopHolder");
-    menus.ChangePopUpType(back_key::kPause);
-    Instance<LevelTimer>()->PauseGame();
+    PauseBehind("ShopHolder", back_key::kPause);
     break;
   case back_key::kHome: Instance<LevelGenerator>()->StartLoadingSceneFromGameplay("home"); break;
   case back_key::kCloseMessage: Begin("PopUpMessage"); break;

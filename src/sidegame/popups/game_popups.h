@@ -11,22 +11,27 @@ class GamePopups : public Component {
 public:
   explicit GamePopups(bool levelUnlocksItem) : levelUnlocksItem_(levelUnlocksItem) {}
 
-  void CloseUnlockedPopUpAndStartGoalPopUp();
+  void CloseUnlockedPopUpAndStartGoalPopUp() { Start(CloseUnlockedPopUp()); }
   /// Closes the last opening popup and starts the level.
   void Begin(std::string_view popup);
   void Pause();
-  void Resume(std::string_view popup);
+  /// Pauses behind the list of what coins buy, if the level can be paused now.
+  void OpenShop();
+  void Resume();
   void OnBackKey();
 
   void OnCreated() override { Start(StartingPopUp()); }
 
 private:
   Routine StartingPopUp();
+  Routine CloseUnlockedPopUp();
+  void PauseBehind(std::string_view popup, int backKey);
 
   bool levelUnlocksItem_;
 };
 
 GamePopups& AddGamePopups(Run& run);
+void AddShopPopup(Run& run, GamePopups& popups);
 
 enum class Exit { Next, Restart, Home };
 void AddExitButton(Object& parent, Exit exit, Vec2 at);

@@ -1,3 +1,4 @@
+#include "services/look/notice.h"
 #include "sidegame/clocks/level_timer.h"
 #include "sidegame/lists/parsers.h"
 #include "sidegame/play/level_generator.h"
@@ -11,11 +12,14 @@ namespace zestova::sidegame {
 namespace {
 
 /// By `levelUnlockedItem`, from 1.
-constexpr std::array kUnlockPictures{
-    "diner/ingredient-7",    "diner/ingredient-8",     "diner/ingredient-9",    "diner/ingredient-10",
-    "diner/ingredient-11",   "diner/ingredient-12",    "diner/ingredient-13",   "diner/ingredient-14",
-    "diner-guests/new-kid",  "diner-guests/new-worker", "diner-guests/new-regular", "diner-guests/new-artist",
-    "diner-guests/new-star", "diner/freeze",           "ui/booster-time",       "diner/tall-burger"};
+constexpr std::array kUnlockPictures{"diner/ingredient-7",       "diner/ingredient-8",
+                                     "diner/ingredient-9",       "diner/ingredient-10",
+                                     "diner/ingredient-11",      "diner/ingredient-12",
+                                     "diner/ingredient-13",      "diner/ingredient-14",
+                                     "diner-guests/new-kid",     "diner-guests/new-worker",
+                                     "diner-guests/new-regular", "diner-guests/new-artist",
+                                     "diner-guests/new-star",    "diner/freeze",
+                                     "ui/booster-time",          "diner/tall-burger"};
 
 struct ExitLook {
   std::string_view name, icon, caption, choice;
@@ -25,10 +29,9 @@ constexpr std::array<ExitLook, 3> kExits{{{"ButtonNext", "ui/glyph-next", "Next"
                                           {"ButtonRestart", "ui/glyph-replay", "Restart", "restart", Hue::Gold},
                                           {"ButtonHome", "ui/glyph-home", "Home", "home", Hue::Blue}}};
 
-void AddUnlockPopup(Run& run, GamePopups& popups, const LevelsParser::LevelStruct& level) {
-  const int world = Globals(run).SelectedWorldIndex();
-  Popup& popup = AddPictureMenu(run, "PopUpUnlocked", level.levelUnlockedTitleWorld.at(world),
-                                kUnlockPictures.at(level.levelUnlockedItem - 1), level.levelUnlockedMessageWorld.at(world));
+void SetUnlockMessage(Run& run, GamePopups& popups, std::string title, std::string_view message,
+                      std::string_view sprite) {
+  Popup& popup = AddPictureMenu(run, "PopUpUnlocked", std::move(title), sprite, message);
   AddMainButton(popup, "ButtonOk", "Great!").clicked.Connect(popups, &GamePopups::CloseUnlockedPopUpAndStartGoalPopUp);
 }
 
@@ -47,10 +50,18 @@ void AddGoalPopup(Run& run, GamePopups& popups, int goal) {
   popup.closeButton->clicked.Connect(popups, [&run] { run.Instance<LevelGenerator>()->LoseGame(1); });
 }
 
+void SetGoalPopUp(Run& run, GamePopups& popups, const LevelsParser::LevelStruct& level) {
+  AddGoalPopup(run, popups, level.levelGoal);
+  if (level.levelUnlockedItem == 0) return;
+  const int world = Globals(run).SelectedWorldIndex();
+  SetUnlockMessage(run, popups, level.levelUnlockedTitleWorld.at(world), level.levelUnlockedMessageWorld.at(world),
+                   kUnlockPictures.at(level.levelUnlockedItem - 1));
+}
+
 void AddPausePopup(Run& run, GamePopups& popups) {
   Popup& popup = AddMenu(run, "PopUpPause", "Paused", 680);
   Object& body = popup.Body();
-  Object& card = AddImage(body, "ui/card", {0, 130}, {570, 240}).Self();
+  Object& card = AddShowcase(body, "Showcase", "ui/card", {0, 130}, {570, 240});
   AddImage(card, "diner/side-1", {-180, -16});
   AddImage(card, "diner/side-2", {180, -10});
   AddImage(card, "diner/burger", {0, 4}, Vec2(200));
@@ -60,7 +71,7 @@ void AddPausePopup(Run& run, GamePopups& popups) {
     AddExitButton(body, Exit::Home, {-110, -100});
   }
   AddExitButton(body, Exit::Restart, {110, -100});
-  AddMainButton(popup, "ButtonResume", "Resume").clicked.Connect(popups, [&popups] { popups.Resume("PopUpPause"); });
+  AddMainButton(popup, "ButtonResume", "Resume").clicked.Connect(popups, &GamePopups::Resume);
 }
 
 } // namespace
@@ -84,14 +95,12 @@ GamePopups& AddGamePopups(Run& run) {
   MenuManager& menus = *run.Instance<MenuManager>();
   GamePopups& popups = menus.PopUps().Add<GamePopups>(level.levelUnlockedItem != 0);
   menus.escaped.Connect(popups, &GamePopups::OnBackKey);
-  if (level.levelUnlockedItem != 0) AddUnlockPopup(run, popups, level);
-  AddGoalPopup(run, popups, level.levelGoal);
+  SetGoalPopUp(run, popups, level);
   AddPausePopup(run, popups);
 
   Popup& message = AddPictureMenu(run, "PopUpMessage", "Burger Diner", "diner/tall-burger", "");
   AddMainButton(message, "ButtonStart", "Start").clicked.Connect(popups, [&popups] { popups.Begin("PopUpMessage"); });
-  Popup& shop = AddPictureMenu(run, "ShopHolder", "Coins", "store/coins-3", "Every item that you serve earns a coin.");
-  AddMainButton(shop, "ButtonOk", "OK").clicked.Connect(popups, [&popups] { popups.Resume("ShopHolder"); });
+  AddShopPopup(run, popups);
   return popups;
 }
 

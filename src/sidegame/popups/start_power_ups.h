@@ -35,6 +35,20 @@ private:
   Parts parts_;
 };
 
+struct StartOffer {
+  const char *name, *title, *icon, *effect;
+  int price;
+  void (StartPowerUps::*activate)();
+};
+
+inline constexpr std::array<StartOffer, 3> kStartOffers{
+    {{"Hints", "Hints", "ui/arrow", "Arrows show what to tap", StartPowerUps::hintPowerPrice,
+      &StartPowerUps::ActivateHintPowerUp},
+     {"TipMaster", "Tip Master", "diner/tip-jar", "Every tip is doubled", StartPowerUps::tipsMasterPowerPrice,
+      &StartPowerUps::ActivateTipMasterPowerUp},
+     {"HappyTime", "Happy Time", "diner/smile", "Customers wait longer", StartPowerUps::happyTimePowerPrice,
+      &StartPowerUps::ActivateHappyTimePowerUp}}};
+
 void AddStartPowerUps(Object& parent, Vec2 cardsAt, Vec2 purseAt);
 
 } // namespace zestova::sidegame

@@ -1,6 +1,7 @@
 #include "engine/draw/particles.h"
 #include "services/look/notice.h"
 #include "sidegame/play/level_generator.h"
+#include "sidegame/popups/anim_events.h"
 #include "sidegame/popups/diner_look.h"
 #include "sidegame/popups/game_popups.h"
 #include "sidegame/results/result_popup.h"
@@ -10,21 +11,22 @@ namespace zestova::sidegame {
 namespace {
 
 constexpr float kHeight = 900, kPictureY = 250, kButtonsY = -300;
-constexpr std::array<Vec2, 3> kStarsAt{{{-170, kPictureY - 24}, {0, kPictureY + 14}, {170, kPictureY - 24}}};
+constexpr std::array<Vec2, 3> kStarsAt{{{-170, kPictureY - 20}, {0, kPictureY + 10}, {170, kPictureY - 20}}};
 
-Text& AddScoreRow(Object& body, float y, std::string_view icon, std::string_view caption, std::string name) {
+/// A winning score is green and needs a dark ground; a losing one is red and needs a light one.
+Text& AddScoreRow(Object& body, float y, std::string_view icon, std::string_view caption, std::string name, bool dark) {
   Object& row = AddImage(body, "ui/well", {0, y}, {560, 80}).Self();
   AddImage(row, icon, {-226, 2}, Vec2(70));
   AddNote(row, caption, {-60, 0}, 34, {220, 0}).style.align = Align::Left;
-  Text& value = Named(AddLabel(row, "0", {150, 0}, 40, {210, 0}), std::move(name));
-  value.style.align = Align::Right;
-  return value;
+  Object& ground = AddImage(row, dark ? "ui/pill" : "ui/card-cream", {168, -1}, {210, 70}).Self();
+  return Named((dark ? AddLabel : AddNote)(ground, "0", {0, 2}, 36, {170, 0}), std::move(name));
 }
 
-ResultPopup::Parts AddScores(Object& body, const std::string& outcome) {
-  return {AddScoreRow(body, 70, "diner/burger", "Orders", "IngredientsScore" + outcome + "Text"),
-          AddScoreRow(body, -20, "diner/tip", "Tips", "TipsScore" + outcome + "Text"),
-          AddScoreRow(body, -110, "ui/trophy", "Goal", "GoalFinal" + outcome + "Text"),
+ResultPopup::Parts AddScores(Object& body, bool won) {
+  const std::string outcome = won ? "Win" : "Lose";
+  return {AddScoreRow(body, 70, "diner/burger", "Orders", "IngredientsScore" + outcome + "Text", won),
+          AddScoreRow(body, -20, "diner/tip", "Tips", "TipsScore" + outcome + "Text", won),
+          AddScoreRow(body, -110, "ui/trophy", "Goal", "GoalFinal" + outcome + "Text", won),
           Named(AddNote(body, "", {0, -190}, 28), "LadderNote")};
 }
 
@@ -42,12 +44,13 @@ Object& AddStar(Object& body, int index) {
 void AddWinMenu(Run& run) {
   Popup& popup = AddMenu(run, "WinMenu", "Well done!", kHeight);
   Object& body = popup.Body();
-  AddImage(body, "ui/glow", {0, kPictureY}, Vec2(420));
-  ResultPopup::Parts parts = AddScores(body, "Win");
+  AddShowcase(body, "Showcase", "ui/card", {0, kPictureY - 2}, {570, 256});
+  ResultPopup::Parts parts = AddScores(body, true);
   for (int star = 0; star < kMostStars; ++star) parts.stars[star] = AddStar(body, star);
   popup.Self().Add<ResultPopup>(parts);
-  body.AddChild("SparklesMain", {0, kPictureY})
-      .Add<Particles>(ParticleStyle{.sprites = {"ui/sparkle"}, .rate = 9, .area = {540, 220}});
+  Object& sparkles = body.AddChild("SparklesMain", {0, kPictureY}).Hide();
+  sparkles.Add<Particles>(ParticleStyle{.sprites = {"ui/sparkle"}, .rate = 9, .area = {540, 220}});
+  popup.opened.Connect(sparkles, [&sparkles] { AnimEvents::WinSparkles(sparkles); });
 
   if (Globals(run).currentLevel == kLevelsInWorld) {
     AddMapButton(body, {-110, kButtonsY});
@@ -62,10 +65,8 @@ void AddWinMenu(Run& run) {
 void AddLoseMenu(Run& run) {
   Popup& popup = AddMenu(run, "LoseMenu", "Time's up!", kHeight);
   Object& body = popup.Body();
-  AddImage(body, "ui/card", {0, kPictureY - 6}, {570, 240});
-  AddImage(body, "chef/sad", {-150, kPictureY + 2}, {230, 224});
-  AddLabel(body, "Not quite enough this time!", {110, kPictureY}, 38, {290, 190});
-  popup.Self().Add<ResultPopup>(AddScores(body, "Lose"));
+  AddChefCard(body, "chef/sad", "Not quite enough this time!", {0, kPictureY - 2}, 256);
+  popup.Self().Add<ResultPopup>(AddScores(body, false));
   AddMapButton(body, {-110, kButtonsY});
   AddExitButton(body, Exit::Restart, {110, kButtonsY});
 }

@@ -4,6 +4,7 @@
 #include "engine/draw/text.h"
 #include "sidegame/state/chef_timer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace zestova::sidegame {
@@ -95,6 +96,10 @@ void GlobalVariables::ChangeStarsOnWorld(int worldNumber, int newStars) {
     if (world == 0) Log("currentLevel {} maxLevelWorld1 {}", currentLevel, maxLevelWorld[0]);
   }
   Prefs().SetString(kRecordKey, FormatStarRecord(worldStars));
+}
+
+void GlobalVariables::GetStars(std::string_view msg) {
+  Log("<color=green>Ima ih </color>{}", std::ranges::count(msg, '%') + 1);
 }
 
 void GlobalVariables::AddCoins(int amount) {

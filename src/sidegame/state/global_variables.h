@@ -12,6 +12,8 @@ namespace zestova::sidegame {
 enum class Mode { Championship, Levels, TimeAttack };
 
 inline constexpr std::string_view kMenuScreen = "MainScene", kSplashScreen = "Splash";
+/// The progress of a screen that is loaded ahead and waits only to be opened.
+inline constexpr float kScreenLoaded = 0.9f;
 /// Values of `SceneToLoad`.
 inline constexpr int kMenuScene = 0, kGameScene = 1, kLastGameScene = 3;
 inline constexpr std::array<int, kWorlds> kStarsToOpenWorld{0, 150, 310};
@@ -49,6 +51,8 @@ public:
   /// Records a win of the current level and opens the next.
   void ChangeStarsOnWorld(int worldNumber, int newStars);
 
+  /// Logs how many worlds a star record holds.
+  static void GetStars(std::string_view msg);
   void AddCoins(int amount);
   /// Changes the purse at once, and counts the text to it.
   Routine moneyCounter(int kolicina, Handle<Text> moneyText);

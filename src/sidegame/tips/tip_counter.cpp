@@ -11,14 +11,6 @@ namespace {
 
 constexpr int kOrdersForTip = 3;
 constexpr std::array kTipAmounts{3, 2, 4, 3};
-constexpr std::array<Vec2, 4> kSpots{{{-314, 34}, {316, -68}, {-316, -68}, {-150, 50}}};
-
-Object& AddLessonCard(Object& parent, std::string_view text, Vec2 at) {
-  Object& card = AddImage(parent, "ui/card-cream", at, {640, 136}).Self();
-  AddImage(card, "chef/face", {-262, 6}, Vec2(140));
-  AddNote(card, text, {62, 4}, 30, {470, 104});
-  return card;
-}
 
 } // namespace
 
@@ -43,6 +35,11 @@ int TipCounter::NumberOfTips() const {
   return count;
 }
 
+Routine TipCounter::CleanTips(float delay, Handle<TipsCollect> tip) {
+  co_await Seconds(delay);
+  if (tip) tip->Collect();
+}
+
 void TipCounter::SetPaused(bool paused) {
   for (const Object* spot : Self().Children()) {
     for (const Object* tip : spot->Children()) tip->Require<TipsCollect>().SetPaused(paused);
@@ -55,7 +52,7 @@ void TipCounter::StartLesson(Object& tip) {
   parts_.TipsTutorialHolder->Self().Show();
   tip.layer = layer::kHint + 1;
   ArrowTips = Named(AddImage(tip, "ui/arrow", {0, 96}), "ArrowTips").Self();
-  Bob(*ArrowTips, 18, 0.6f);
+  AddBobbing(*ArrowTips, 18, 0.6f);
 }
 
 void TipCounter::ContinueTutorial() {
@@ -64,30 +61,6 @@ void TipCounter::ContinueTutorial() {
   Instance<LevelTimer>()->StartTimerDecreaseForTut();
   Instance<MenuManager>()->ChangePopUpType(back_key::kPause);
   parts_.TipsTutorialHolder->Play("TipsTutorialDeparting");
-}
-
-TipCounter& AddTipCounter(Object& tips, Object& screen) {
-  tips.position.z = -1.5f;
-  for (const Vec2 spot : kSpots) tips.AddChild("Spot", spot);
-
-  Object& burgerLesson = AddLessonCard(screen, "Tap the tub with the ordered filling to build the burger!", {0, -580});
-  burgerLesson.name = "BurgerTutorialHolder";
-  burgerLesson.Hide();
-
-  Object& holder = screen.AddFillingChild("TipsTutorialHolder").Hide();
-  holder.layer = layer::kHint;
-  AddShade(holder, Color::Hex(0x1d0f18, 0.55f));
-  AddLessonCard(holder, "Happy customers leave tips. Tap them before they go!", {0, -170});
-  Animator& animator = holder.Add<Animator>();
-  animator.State("TipsTutorialArriving").Track(holder, Property::Alpha, {{0.3f, 0}, {0.7f, 1}});
-  animator.State("TipsTutorialDeparting").Track(holder, Property::Alpha, {{0, 1}, {0.2f, 0}}).OnEnd(holder, [&holder] {
-    holder.Hide();
-  });
-  animator.PlayWhenShown("TipsTutorialArriving");
-
-  TipCounter& counter = tips.Add<TipCounter>(TipCounter::Parts{burgerLesson, animator});
-  tips.Game().SetInstance(counter);
-  return counter;
 }
 
 } // namespace zestova::sidegame

@@ -8,6 +8,8 @@ class Animator;
 
 namespace zestova::sidegame {
 
+class TipsCollect;
+
 /// On "Tips", whose children are the spots where happy customers leave money. It also gives the first level's lesson:
 /// how to build a burger, and that tips want collecting. Reached by `Instance<TipCounter>()`.
 class TipCounter : public Component {
@@ -21,6 +23,8 @@ public:
 
   void OnOrderServed();
   int NumberOfTips() const;
+  /// Collects the tip by itself after a wait.
+  static Routine CleanTips(float delay, Handle<TipsCollect> tip);
   void PauseTips() { SetPaused(true); }
   void UnpauseTips() { SetPaused(false); }
   /// Ends the lesson on tips, if it is running.
