@@ -1,6 +1,7 @@
 #include "data/campaign/progression.h"
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
+#include "level/level_state.h"
 #include "menus/achievements/achievement_table.h"
 #include "menus/challenges/challenge_table.h"
 #include "support/journey.h"
@@ -30,9 +31,11 @@ TEST_F(Counters, WinningAndLosingRaiseWhatTheAchievementsAndChallengesRead) {
       Prefs().SetFlag(booster, level == 4);
     }
     Level(GameData::FirstRestaurantIndex, level);
+    Wait(0.1);
+    Shared<LevelState>().candyUsed = Shared<LevelState>().cupcakeUsed = level == 4;
     ASSERT_TRUE(Autoplay().won);
   }
-  ExpectRaised({1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14, 22, 23, 24, 25},
+  ExpectRaised({1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14, 15, 16, 22, 23, 24, 25},
                {kWinLevels, kCollectKeys, kServeCustomers, kServeDishes, kServeToppings, kEarnLikes, kServeDrinks,
                 kReplayLevel});
 

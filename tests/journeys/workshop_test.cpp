@@ -65,7 +65,10 @@ TEST_F(Workshop, TheFittersFitSortPickMoveAndCombine) {
 
   Tap("Next restaurant");
   EXPECT_EQ(SpriteOf("RestaurantPicture/Picture"), "map/building-1");
-  Tap("Move to marks");
+  Tap("Nudge");
+  Wait(0.05);
+  EXPECT_GT(Length(Require("Marks/Holder").flourish.punchOffset), 1);
+  Tap("Marks/Move");
   EXPECT_EQ(Require("Marks/Holder").GlobalPosition(), Require("HolderMark").GlobalPosition());
   EXPECT_EQ(Require("12").GlobalPosition(), Require("TextMark").GlobalPosition());
 
@@ -105,7 +108,8 @@ TEST_F(Workshop, EffectsPlayAndClearThemselvesAway) {
   WaitUntilGone("FloatingText", 0.3);
 
   const auto& confetti = Require("Emitter").Require<Particles>();
-  for (const auto& [button, atOnce, later] : {std::tuple{"Burst", true, false}, {"Start", true, true}, {"Stop", true, false}}) {
+  for (const auto& [button, atOnce, later] :
+       {std::tuple{"Burst", true, false}, {"Start", true, true}, {"Stop", true, false}}) {
     Tap(button);
     EXPECT_EQ(confetti.IsPlaying(), atOnce) << button;
     Wait(2);

@@ -23,7 +23,8 @@ constexpr float kRowHeight = 122, kTextLeft = -380;
 constexpr Vec2 kIconAt{-444, 0}, kBarAt{-130, -30}, kBarSize{500, 28}, kTrophyAt{188, 13}, kRewardAt{288, 2};
 constexpr Vec2 kButtonAt{418, 0}, kButtonSize{156, 70};
 
-constexpr Vec2 kBannerAt{0, -62}, kBannerSize{500, 104};
+/// In the corner, clear of the title of the win popup, which often opens with it.
+constexpr Vec2 kBannerAt{262, -62}, kBannerSize{500, 104};
 
 Button& AddTab(Object& body, std::string name, std::string_view label, std::string_view icon, float x, bool on) {
   Button& tab = AddPictureButton(body, std::move(name), on ? "ui/tab-on" : "ui/tab-off", {x, kTabsY}, kTabSize);
@@ -76,7 +77,7 @@ void BuildAchievementPopup(Object& root) {
 }
 
 AchievementManager::Banner AddBanner(Object& home) {
-  Object& banner = home.AddChild("AchivBaner", kBannerAt, kBannerSize).Anchor(anchor::kTop).Hide();
+  Object& banner = home.AddChild("AchivBaner", kBannerAt, kBannerSize).Anchor(anchor::kTopLeft).Hide();
   banner.layer = layer::kLoading - 1;
   banner.Add<Image>("ui/card-purple");
   AddImage(banner, "ui/glow", {-192, 2}, Vec2(110));

@@ -16,7 +16,7 @@ void Testing::OnFrame() {
 }
 
 void BleBleBle::Bleh() {
-  if (target) PunchPosition(*target, {0, 0.5f}, 1);
+  if (target) PunchPosition(*target, {0, 0.5f * UnitsPerArtPixel(target->InSpace()) / kWorldUnitsPerArtPixel}, 1);
 }
 
 } // namespace zestova

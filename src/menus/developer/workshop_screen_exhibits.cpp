@@ -10,6 +10,7 @@
 #include "engine/behaviour.h"
 #include "engine/draw/art.h"
 #include "engine/kit/kit.h"
+#include "menus/developer/probes.h"
 #include "menus/developer/workshop.h"
 
 #include <cmath>
@@ -61,7 +62,10 @@ void BuildMarks(Object& card) {
   marks.TargetTextTarget = card.AddChild("TextMark", kExhibitAt + Vec2(68, 0));
   marks.Holder = AddIcon(card, "Holder", "ui/star", -68);
   marks.TargetText = AddLabel(card, "12", kExhibitAt, 26).Self();
-  AddActions(card, {{"Move to marks", [&mover] { mover.Hide().Show(); }}});
+  card.Add<Testing>();
+  auto& nudger = card.Add<BleBleBle>();
+  nudger.target = marks.Holder;
+  AddActions(card, {{"Move", [&mover] { mover.Hide().Show(); }}, {"Nudge", [&nudger] { nudger.Bleh(); }}});
 }
 
 Pixels Gingham(Color dye) {
@@ -71,7 +75,8 @@ Pixels Gingham(Color dye) {
     for (int x = 0; x < kSide; ++x) {
       const float strength = float(x / kStripe % 2 + y / kStripe % 2) / 2;
       std::uint8_t* pixel = cloth.At(x, y);
-      for (const float channel : {dye.r, dye.g, dye.b, dye.a}) *pixel++ = std::uint8_t(255 * std::lerp(1.f, channel, strength));
+      for (const float channel : {dye.r, dye.g, dye.b, dye.a})
+        *pixel++ = std::uint8_t(255 * std::lerp(1.f, channel, strength));
     }
   }
   return cloth;

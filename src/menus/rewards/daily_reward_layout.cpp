@@ -49,6 +49,7 @@ DailyRewardSystem::Day AddDay(Object& calendar, DailyRewardSystem& system, int d
   AddImage(claimed, "ui/tick", {0, 4}, Vec2(84));
   Object& due = AddImage(face, "ui/highlight", {0, 1}, size + 22.f).Self();
   due.position.z = -0.5f;
+  AddLabel(AddImage(due, "ui/plate-red", {0, -size.y / 2 - 6}, {124, 40}).Self(), "Today", {0, 3}, 22);
   return {tile.Self(), claimed, due};
 }
 

@@ -35,7 +35,10 @@ constexpr Vec2 kPanelSize{1180, 640}, kCardSize{196, 176};
 constexpr float kCardPitch = 200, kGroupHeight = 206, kUpperRow = 88, kLowerRow = -144;
 constexpr float kWideColumn = -220, kNarrowColumn = 320;
 constexpr float kStarPitch = 36, kStarsY = -56;
-constexpr float kCountersY = 250, kFootY = -300;
+constexpr float kCountersY = 250;
+/// The foot row stays above the strip where an advertisement banner may lie.
+constexpr float kFootY = -286;
+constexpr Vec2 kContinueSize{260, 78};
 
 constexpr Vec2 kInfoSize{780, 490}, kInfoCardAt{-218, 40}, kInfoCardSize{240, 250};
 constexpr Vec2 kDetailsAt{122, 42}, kDetailsSize{420, 236};
@@ -173,7 +176,8 @@ void BuildKitchenUpgrades(Object& root) {
   testPrices.clicked.Connect(items, &KitchenUpgradeItems::TestUpgradeAllProducts);
   auto& shell =
       root.Add<KitchenUpgrade>(KitchenUpgrade::Parts{popup, popup.title, testItems.Self(), testPrices.Self()});
-  AddButton(body, "Continue", "Continue", {0, kFootY}).clicked.Connect(shell, &KitchenUpgrade::OnContinueButton);
+  AddButton(body, "Continue", "Continue", {0, kFootY}, Hue::Green, kContinueSize)
+      .clicked.Connect(shell, &KitchenUpgrade::OnContinueButton);
 }
 
 } // namespace
