@@ -23,6 +23,17 @@ TEST_F(Autoplaying, FinishesEverySteakHouseLevel) {
     }
     EXPECT_EQ(std::max(Prefs().GetInt(Key("r6l", level)), 0), outcome.stars);
   }
+  EXPECT_EQ(Prefs().GetInt("CandyCount") + Prefs().GetInt("CupCakeCount"), 4) << "The tutorials' gifts are never used";
+}
+
+TEST_F(Autoplaying, ASlowPlayerWinsTheFirstFiveLevelsAndAnIdleOneDeclinesTheOfferAndLoses) {
+  for (int level = 0; level < 5; ++level) {
+    Level(kSteakHouse, level);
+    EXPECT_TRUE(Autoplay(kSlowPace).won) << level;
+  }
+  Level(kSteakHouse, 5);
+  EXPECT_FALSE(Autoplay(kIdlePace).won);
+  EXPECT_FALSE(Prefs().Has(SharedPreferences::MoreTimeAmount));
 }
 
 struct Restaurant {

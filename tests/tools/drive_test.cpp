@@ -50,5 +50,16 @@ TEST(DriveProgram, TheSameCommandsGiveTheSameRepliesAndAPicture) {
   EXPECT_EQ(DecodePicture(ReadFile(shots / "a shot.png").value(), 640).value().height, 360);
 }
 
+TEST(DriveProgram, PlaysALevelThatExists) {
+  const std::vector<json> replies = Replies({}, "autoplay\nlevel 6 20\nlevel 6 0\nautoplay\nget r6l0\n");
+  EXPECT_EQ(replies.at(0).at("error"), "no level is open");
+  EXPECT_EQ(replies.at(1).at("error"), "restaurant 6 has no level 20");
+  const json& played = replies.at(3);
+  EXPECT_EQ(played.at("won"), true);
+  EXPECT_EQ(played.at("stars"), replies.at(4).at("value"));
+  EXPECT_GT(played.at("coins"), 0);
+  EXPECT_GT(played.at("seconds"), 10);
+}
+
 } // namespace
 } // namespace zestova
