@@ -76,7 +76,7 @@ TEST_F(Onboarding, StartsOverWhenTheFirstLevelWasLeftHalfway) {
 }
 
 TEST_F(Onboarding, IntroducesEachFeatureOnce) {
-  const std::pair<int, std::vector<int>> kIntroductions[] = {{2, {10, 11}}, {6, {13}},  {7, {12}},  {9, {14}},
+  const std::pair<int, std::vector<int>> kIntroductions[] = {{2, {10, 11}}, {4, {12}},  {6, {13}},  {9, {14}},
                                                              {10, {15}},    {11, {16}}, {13, {17}}, {19, {22}}};
   Prefs().SetInt("CupCakeCount", 5);
   for (const auto& [level, steps] : kIntroductions) {
@@ -93,7 +93,7 @@ TEST_F(Onboarding, IntroducesEachFeatureOnce) {
 }
 
 TEST_F(Onboarding, FeatureStepsSurviveRandomTapping) {
-  for (const int level : {2, 6, 7, 9, 10, 11, 13, 15, 19}) {
+  for (const int level : {2, 4, 6, 9, 10, 11, 13, 15, 19}) {
     SCOPED_TRACE(level);
     Random random(level);
     BeginLater(level);
@@ -106,7 +106,7 @@ TEST_F(Onboarding, FeatureStepsSurviveRandomTapping) {
 }
 
 TEST_F(Onboarding, ATargetStepStopsTheGameUntilItIsClosed) {
-  BeginLater(7);
+  BeginLater(4);
   Wait(1.2);
   EXPECT_EQ(Game().time.scale, 0);
   Tap("Speech/OkBtn");
@@ -151,7 +151,7 @@ TEST_F(Onboarding, TheFirstBurnedSteakIsExplainedAndTwoTapsTrashIt) {
 }
 
 TEST_F(Onboarding, TheUpgradeHintLeavesTheLossPopupInReach) {
-  BeginLater(4);
+  BeginLater(5);
   Shared<LevelClockBase>().gameTimer = 3;
   WaitUntilShown("GiveUpBtn");
   Tap("GiveUpBtn");

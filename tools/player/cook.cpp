@@ -48,6 +48,7 @@ public:
   }
 
   Move Choose() const {
+    if (const Move move = view_.forbidsBurning ? OnEitherLine(&Cook::DishOut) : Move{}) return move;
     if (const Move move = Serve(kAboutToLeave)) return move;
     if (const Move move = OnEitherLine(&Cook::DishOut)) return move;
     if (const Move move = OnEitherLine(&Cook::CookToOrder)) return move;
@@ -170,7 +171,8 @@ private:
 
   Move CookAhead(int kind) const {
     const int places = PlatesComingFree(kind);
-    return places > 0 && OnWares(kind) < places + OrdersWithoutPlate(kind) ? StartDish(kind) : Move{};
+    const int placesUsedTwice = view_.forbidsBurning ? 0 : OrdersWithoutPlate(kind);
+    return places > 0 && OnWares(kind) < places + placesUsedTwice ? StartDish(kind) : Move{};
   }
 
   /// Bins what is burned, and a dish that nobody wants once it is in the way.

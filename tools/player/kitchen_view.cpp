@@ -89,6 +89,7 @@ KitchenView Glance(Run& run) {
   const OpenKitchen& kitchen = run.Shared<OpenKitchen>();
   KitchenView view{.bakesOnTrays = kitchen.restaurant == kPizzeria,
                    .forbidsTrash = run.Shared<TargetHandler>().trash != TargetHandler::kNone,
+                   .forbidsBurning = run.Shared<TargetHandler>().burn != TargetHandler::kNone,
                    .orders = ReadBubbles(run),
                    .lines = {ReadLine(kitchen, 0), ReadLine(kitchen, 1)}};
   std::ranges::transform(kitchen.toppings, view.toppings.begin(), IfOpen);

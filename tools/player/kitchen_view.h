@@ -38,7 +38,7 @@ struct KitchenView {
   };
 
   bool bakesOnTrays = false;
-  bool forbidsTrash = false;
+  bool forbidsTrash = false, forbidsBurning = false;
   /// The most impatient customer's first.
   std::vector<Order> orders;
   std::array<Line, 2> lines;
