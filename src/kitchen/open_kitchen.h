@@ -3,6 +3,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/string_map.h"
 
+#include "data/restaurants.h"
 #include <array>
 #include <vector>
 
@@ -14,11 +15,6 @@ class DrinkTapHandler;
 class Object;
 class SideOrderHandler;
 class SideOrderTapHandler;
-
-inline constexpr int kPizzeria = 3;
-inline constexpr int kSteakHouse = 6;
-inline constexpr int kGelatoCorner = 7;
-inline constexpr int kBakery = 8;
 
 /// The stations of the kitchen on screen, bought or not: `Shared<OpenKitchen>()`. The screen's builder fills it, and
 /// stations, tutorials and the test player find each other through it. What a kitchen lacks stays empty.

@@ -7,7 +7,6 @@
 #include "services/ads/no_video_popup.h"
 #include "services/analytics/track_analytics.h"
 #include "services/clock/game_time_manager.h"
-#include "services/developer/services_screen.h"
 #include "services/identity/plugins_id_setter.h"
 #include "services/lives/init_script.h"
 #include "services/lives/life_time_shop.h"
@@ -62,7 +61,6 @@ void InstallServices(Run& run) {
   run.AddService<TakeScreenshot>("TakeScreenshot");
   run.AddService<OrvController>("OrvController");
   AddCrossPromotion(run);
-  RegisterServicesScreen(run);
 }
 
 } // namespace zestova

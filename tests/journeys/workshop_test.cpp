@@ -123,14 +123,17 @@ TEST_F(Workshop, ThePromptControllerAsksForARatingAndThenOffersNoAds) {
   Tap("End level");
   EXPECT_TRUE(Game().FindAll<Popup>().empty());
 
+  // Without an info list the periods are 5 and 10, and both counts start at 5.
   Prefs().SetString("CanRate", "YES");
   Tap("End level");
   WaitUntilShown("Orv_RatePopUp");
   EXPECT_FALSE(Shown("Orv_AdsPopUp"));
-  Require("Orv_RatePopUp").Require<Popup>().CloseAndDestroy();
+  Tap("Later");
   WaitUntilGone("Orv_RatePopUp");
-  for (int ends = 0; ends < 8 && !Shown("Orv_AdsPopUp"); ++ends) Tap("End level");
-  EXPECT_TRUE(Shown("Orv_AdsPopUp"));
+  for (int end = 7; end < 10; ++end) Tap("End level");
+  EXPECT_EQ(Prefs().GetInt("AdsCounterComp"), 9);
+  Tap("End level");
+  WaitUntilShown("Orv_AdsPopUp");
   EXPECT_EQ(Prefs().GetInt("AdsCounterComp", -1), 0);
 }
 
@@ -141,6 +144,14 @@ TEST_F(Workshop, TheStorePageOpensAndTheSocialPanelDoesNothing) {
   Prefs().SetString("packageURL", "https://example.com/zestova");
   Tap("App store");
   EXPECT_EQ(script.openedUrls, std::vector<std::string>{"https://example.com/zestova"});
+}
+
+TEST_F(Workshop, TheStorePageStaysShutUnderTheTestingSwitch) {
+  config.storeHostUrl = "https://store.example";
+  testingSwitch = true;
+  Enter();
+  Tap("App store");
+  EXPECT_TRUE(script.openedUrls.empty());
 }
 
 TEST_F(Workshop, TheRemindersDependOnWhenTheNextRewardIsDue) {
@@ -159,6 +170,7 @@ TEST_F(Workshop, TheRemindersDependOnWhenTheNextRewardIsDue) {
     ASSERT_EQ(script.notifications.size(), delay.has_value());
     if (!delay) continue;
     EXPECT_NEAR(script.notifications[0].delay.count(), delay->count(), 1);
+    EXPECT_TRUE(script.notifications[0].message.starts_with(rewardWaits ? "Some ingredients" : "Get back"));
   }
 }
 

@@ -10,7 +10,7 @@
 #include "kitchen/service/drink_tap_handler.h"
 #include "kitchen/service/side_order_handler.h"
 #include "kitchen/service/side_order_tap_handler.h"
-#include "kitchen/service/tutorials/onboarding_steps.h"
+#include "level/tutorial_steps.h"
 
 namespace zestova {
 

@@ -5,10 +5,14 @@
 
 namespace zestova {
 
-void SfxPlayer::playSfx(int index) {
-  AudioSource& source = AudioSourceOf(Self());
-  source.clip = sfx_.at(index);
+void PlayUnlessBusy(Object& on, std::string_view clip) {
+  AudioSource& source = AudioSourceOf(on);
+  source.clip = clip;
   if (!source.IsPlaying()) source.Play();
+}
+
+void SfxPlayer::playSfx(int index) {
+  PlayUnlessBusy(Self(), sfx_.at(index));
 }
 
 } // namespace zestova

@@ -7,6 +7,9 @@
 
 namespace zestova {
 
+/// Plays a clip on the object, outside the catalogues, unless the object is playing one already.
+void PlayUnlessBusy(Object& on, std::string_view clip);
+
 /// Plays clips of its own, outside the catalogues and the player's levels, for instance on an animation's event.
 class SfxPlayer : public Component {
 public:

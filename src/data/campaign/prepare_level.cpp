@@ -4,13 +4,14 @@
 #include "data/campaign/selection.h"
 #include "data/generator/data_auto_generation.h"
 #include "data/generator/target_handler.h"
+#include "data/restaurants.h"
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
 
 namespace zestova {
 namespace {
 
-constexpr int kPizzeria = 3, kPizzeriaLevels = 25;
+constexpr int kPizzeriaLevels = 25;
 constexpr std::string_view kPizzeriaEntry = "T=150+ET=90+M=e+K=1";
 
 bool ReadGoals(GameData& data, int restaurant, int level) {

@@ -1,6 +1,8 @@
 #include "data/generator/level_menu.h"
 
 #include "data/game_data.h"
+#include "data/generator/new_items.h"
+#include "data/restaurants.h"
 #include "data/shared_preferences.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -19,24 +21,6 @@ constexpr ShareRules kOtherShares{{35, 25, 25, 15}, {0, 5, 20}};
 
 constexpr std::array kToppingSuffixes{"", "D1", "D2", "D1D2"};
 constexpr int kBothToppings = 3;
-
-struct Introduction {
-  bool inFirstRestaurant;
-  int level;
-  std::string_view servedFlag;
-  const char* code;
-};
-constexpr Introduction kIntroductions[] = {
-    {true, GameData::hamAptzrUnlkLvl, SharedPreferences::isFirstRes5D3TopingServed, "CD3"},
-    {true, GameData::hamMainTpngUnlkLvl, SharedPreferences::isFirstRes5D2TopingServed, "CD1D2"},
-    {true, GameData::hamAptzrTpngUnlkLvl, SharedPreferences::isFirstRes5D4TopingServed, "CD3D4"},
-    {true, GameData::hamSideOdrUnlkLvl, SharedPreferences::isFirstRes5SideOrderServed, "S"},
-    {false, GameData::aptzrUnlkLvl, SharedPreferences::isFirstAppatizerServed, "A"},
-    {false, GameData::mainTpng1UnlkLvl, SharedPreferences::isFirstMD1TopingServed, "MD1"},
-    {false, GameData::aptzrTpngUnlkLvl, SharedPreferences::isFirstAD1TopingServed, "AD1"},
-    {false, GameData::mainTpng2UnlkLvl, SharedPreferences::isFirstMD2TopingServed, "MD2"},
-    {false, GameData::sideOdrUnlkLvl, SharedPreferences::isFirstSideOrderServed, "S"},
-};
 
 bool TossCoin(Random& random) {
   return random.Range(0, 2) == 1;
@@ -57,7 +41,7 @@ bool LevelMenu::IsFirstRestaurant() const {
 }
 
 bool LevelMenu::HasTwoAppetizerToppings() const {
-  return restaurant_ == 4 || restaurant_ == 5 || restaurant_ == 7;
+  return restaurant_ == kDragonGarden || restaurant_ == kNamasteKitchen || restaurant_ == kGelatoCorner;
 }
 
 float LevelMenu::ShareLimit(int kind) const {
@@ -107,10 +91,8 @@ std::vector<std::string> LevelMenu::FirstOrders(const SaveStore& prefs) const {
     if (IsFirstRestaurant()) return {std::string("CD1"), "D"};
     return {"M"};
   }
-  for (const Introduction& introduction : kIntroductions) {
-    const bool isHere = introduction.inFirstRestaurant == IsFirstRestaurant() && introduction.level == level_;
-    if (isHere && !prefs.Flag(introduction.servedFlag)) return {introduction.code};
-  }
+  const NewItem* item = NewItemOf(restaurant_, level_);
+  if (item && !prefs.Flag(item->servedFlag)) return {item->code};
   return {};
 }
 

@@ -1,7 +1,5 @@
 #include "data/lists/list_text.h"
 
-#include <charconv>
-
 namespace zestova {
 
 std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
@@ -21,11 +19,7 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::optional<int> ParseDecimal(std::string_view text) {
-  text = TrimBlanks(text);
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
+  return ParseNumber<int>(TrimBlanks(text));
 }
 
 } // namespace zestova

@@ -22,9 +22,7 @@ constexpr Vec2 kLogoAt{0, -146}, kLogoSize{520, 260};
 
 void AddBobbingChef(Object& bar) {
   Object& chef = AddImage(bar, "chef/face", {-kBarSize.x / 2 - 14, 0}, {84, 84}).Self();
-  Animator& animator = chef.Add<Animator>(Clock::Real);
-  animator.State("Bob").Track(chef, Property::Rotation, {{0, -7}, {0.35f, 7}, {0.7f, -7}}).Loop();
-  animator.PlayWhenShown("Bob");
+  AnimateWhenShown(chef, "Bob", Clock::Real).Track(chef, Property::Rotation, {{0, -7}, {0.35f, 7}, {0.7f, -7}}).Loop();
 }
 
 void AddTipLine(Object& root) {

@@ -15,6 +15,8 @@ enum class Hue { Green, Blue, Red, Gold, Purple, Grey };
 inline constexpr Color kCocoa = Color::Hex(0x4a2112);
 inline constexpr Color kInkOnCream = Color::Hex(0x8f4a26);
 inline constexpr Color kGold = Color::Hex(0xffd84a);
+/// What dims the screen behind a popup or around a spotlight.
+inline constexpr Color kShadeColor = Color::Hex(0x1d0f18);
 inline constexpr Vec2 kMainButtonSize{260, 92};
 inline constexpr Vec2 kSmallButtonSize{170, 70};
 

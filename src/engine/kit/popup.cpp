@@ -69,7 +69,7 @@ Routine Popup::CloseThen(bool destroy) {
 Popup& AddPopupFrame(Object& root, const PopupLook& look) {
   root.fillsParent = true;
   root.layer = layer::kPopup;
-  Object& shade = AddShade(root, Color::Hex(0x1d0f18, look.shade)).Self();
+  Object& shade = AddShade(root, kShadeColor.WithAlpha(look.shade)).Self();
   // It shields the whole screen, also from under a parent that does not fill it.
   shade.fillsParent = false;
   shade.size = Vec2(4000);

@@ -122,4 +122,10 @@ void Animator::OnAnimate() {
   state.ended_.Emit();
 }
 
+Animation& AnimateWhenShown(Object& object, std::string state, Clock clock) {
+  Animator& animator = object.Add<Animator>(clock);
+  animator.PlayWhenShown(state);
+  return animator.State(state);
+}
+
 } // namespace zestova

@@ -82,4 +82,7 @@ private:
   bool playing_ = false;
 };
 
+/// Gives the object an animator with this one state, which plays each time the object is shown.
+Animation& AnimateWhenShown(Object& object, std::string state, Clock clock = Clock::Game);
+
 } // namespace zestova

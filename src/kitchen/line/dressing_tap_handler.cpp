@@ -6,9 +6,11 @@
 #include "engine/behaviour.h"
 #include "kitchen/line/dish_codes.h"
 #include "kitchen/line/dish_holder.h"
+#include "kitchen/line/pizzeria_hints.h"
 #include "kitchen/open_kitchen.h"
 #include "kitchen/stations/station_effects.h"
 #include "level/tutorial_state.h"
+#include "level/tutorial_steps.h"
 
 namespace zestova {
 namespace {
@@ -16,19 +18,6 @@ namespace {
 constexpr std::array kUnlockLevels{GameData::mainTpng1UnlkLvl, GameData::mainTpng2UnlkLvl, GameData::aptzrTpngUnlkLvl,
                                    GameData::aptzrTpng2UnlkLvl};
 constexpr std::array<float, kRestaurantCount> kPunchAmounts{0.12f, 0.12f, 0.12f, 0.1f, 0.12f, 0.2f, 0.2f, 0.2f, 0.2f};
-constexpr int kTopSteakStep = 6;
-
-/// The pizzeria's hint for a topping: the flag of its run, its number, and the step under which it is stored as done.
-struct ToppingHint {
-  bool TutorialState::*running;
-  int tutDressingid;
-  int step;
-};
-constexpr std::array<ToppingHint, 3> kPizzeriaHints{{
-    {&TutorialState::isMainDressing1Tut, 8, 1},
-    {&TutorialState::isMainDressing2Tut, 9, 2},
-    {&TutorialState::isLasagneaTut, 1, 0},
-}};
 
 } // namespace
 
@@ -43,8 +32,8 @@ void DressingTapHandler::OnStarted() {
 
 void DressingTapHandler::OnPress() {
   if (!canTap()) return;
-  const bool passes =
-      Restaurant() == kSteakHouse ? PassesTutorial({kTopSteakStep}) : Restaurant() == kPizzeria || PassesTutorial({});
+  const bool passes = Restaurant() == kSteakHouse ? PassesTutorial({onboarding::kAddSalad})
+                                                  : Restaurant() == kPizzeria || PassesTutorial({});
   if (passes) checkCorrectDressingPlacement();
 }
 
@@ -70,10 +59,10 @@ DishHolder* DressingTapHandler::GetActivePlateForDressing() const {
 
 bool DressingTapHandler::PassesPizzeriaHints() {
   const TutorialState& tutorial = Tutorial();
-  const ToppingHint& hint = kPizzeriaHints.at(dressingID - 1);
-  if (tutorial.isTutorialActive && tutorial.*hint.running && tutorial.tutDressingid == hint.tutDressingid) {
+  const ToppingHint& hint = kToppingHints.at(dressingID - 1);
+  if (tutorial.isTutorialActive && hint.IsArmed(tutorial)) {
     Prefs().SetFlag(SharedPreferences::isPatienceFreezed, false);
-    RecordTutorialStep(hint.step);
+    RecordTutorialStep(hint.doneStep);
     tutorial.disableAll.Emit();
   }
   // Until the second topping's hint has come up, the pizza must stay as it is.

@@ -8,6 +8,7 @@
 #include "kitchen/line/plate_tap_handler.h"
 #include "kitchen/open_kitchen.h"
 #include "kitchen/stations/station_effects.h"
+#include "level/tutorial_steps.h"
 
 namespace zestova {
 
@@ -15,7 +16,9 @@ IngredientTapHandler::IngredientTapHandler(IngredientsCookHandler& item) : item_
 
 void IngredientTapHandler::OnPress() {
   if (!item_->isDishCooked) return;
-  if (Restaurant() == kSteakHouse ? PassesTutorial({5}) : PassesTutorial({4, 9})) PlaceCorrectOrder();
+  if (Restaurant() == kSteakHouse ? PassesTutorial({onboarding::kPlateSteak})
+                                  : PassesTutorial({kitchen_step::kPlateMain, kitchen_step::kPlateAppetizer}))
+    PlaceCorrectOrder();
 }
 
 void IngredientTapHandler::PlaceCorrectOrder() {

@@ -9,6 +9,7 @@
 #include "kitchen/stations/station_effects.h"
 #include "kitchen/stations/timer_bar.h"
 #include "level/tutorial_state.h"
+#include "level/tutorial_steps.h"
 
 namespace zestova {
 namespace {
@@ -99,9 +100,9 @@ void IngredientsCookHandler::BecomeCooked() {
   ShowFood("cooked");
   ware->parts.green->Hide();
   if (Restaurant() == kSteakHouse) {
-    PassesTutorial({4});
+    PassesTutorial({onboarding::kWaitForSteak});
   } else {
-    PassesTutorial({3, 8});
+    PassesTutorial({kitchen_step::kWaitForMain, kitchen_step::kWaitForAppetizer});
   }
   if (rules.cooked) {
     PlaySfx(*this, *rules.cooked);

@@ -12,6 +12,7 @@
 #include "kitchen/stations/station_effects.h"
 #include "level/level_state.h"
 #include "level/tutorial_state.h"
+#include "level/tutorial_steps.h"
 
 namespace zestova {
 namespace {
@@ -35,8 +36,6 @@ constexpr std::array<SourceRules, kRestaurantCount> kSourceRules{{
     /* 8 */ {.storesActiveDish = true, .logsNoPlace = false},
 }};
 
-constexpr int kTakeSteakStep = 3;
-
 } // namespace
 
 bool MainIngredientsHandler::IsLocked() const {
@@ -48,7 +47,7 @@ void MainIngredientsHandler::OnStarted() {
 }
 
 void MainIngredientsHandler::OnPress() {
-  if (Restaurant() == kSteakHouse && !PassesTutorial({kTakeSteakStep})) return;
+  if (Restaurant() == kSteakHouse && !PassesTutorial({onboarding::kTakeSteak})) return;
   if (IsLocked() || !SlotRecord(factoryID).CanCreate) return;
   PlaySfx(*this, Sound::IngRawTap);
   Log("Place Main Ingredient Part1");
@@ -59,7 +58,10 @@ void MainIngredientsHandler::PlaceIngredient() {
   const bool isBase = IsBaseSource(factoryID);
   const SourceRules& rules = kSourceRules[Restaurant()];
   if (rules.storesActiveDish) Prefs().SetInt(SharedPreferences::ActiveDishID, factoryID);
-  if (Restaurant() != kSteakHouse && !(isBase ? PassesTutorial({1, 6}) : PassesTutorial({2, 7}))) return;
+  if (Restaurant() != kSteakHouse &&
+      !(isBase ? PassesTutorial({kitchen_step::kPutMainBase, kitchen_step::kPutAppetizerBase})
+               : PassesTutorial({kitchen_step::kPutMainItem, kitchen_step::kPutAppetizerItem})))
+    return;
 
   const int place = FindFreePlace();
   if (place < 0) {
@@ -105,7 +107,10 @@ void MainIngredientsHandler_3::OnPress() {
 void MainIngredientsHandler_3::placeIngredient() {
   const bool isBase = IsBaseSource(factoryID);
   const TutorialState& tutorial = Tutorial();
-  if (tutorial.ismainTut && !(isBase ? AdvanceTutorialFrom({1, 8}) : AdvanceTutorialFrom({2, 9}))) return;
+  if (tutorial.ismainTut &&
+      !(isBase ? AdvanceTutorialFrom({pizzeria_step::kPutPizzaBase, pizzeria_step::kPutLasagneBase})
+               : AdvanceTutorialFrom({pizzeria_step::kFillPizza, pizzeria_step::kFillLasagne})))
+    return;
   if (factoryID == RawSourceOf(kMainDish) && (tutorial.isMainDressing1Tut || tutorial.isMainDressing2Tut)) {
     tutorial.isCustomerOnSeat.Emit();
   }

@@ -10,12 +10,12 @@
 #include "level/customers/customer_choice.h"
 #include "level/customers/customer_controller.h"
 #include "level/tutorial_state.h"
+#include "level/tutorial_steps.h"
 
 namespace zestova {
 namespace {
 
 constexpr int kSteakItem = 2;
-constexpr int kServeMainStep = 5, kServeAppetizerStep = 10, kServeSteakStep = 7;
 
 } // namespace
 
@@ -107,11 +107,11 @@ void PlateTapHandler::CountServedDish() {
 void PlateTapHandler::EndTutorialRun() {
   if (!Tutorial().isTutorialActive) return;
   if (Restaurant() == kSteakHouse) {
-    AdvanceTutorialFrom({kServeSteakStep});
+    AdvanceTutorialFrom({onboarding::kServeSteak});
     return;
   }
-  if (Tutorial().tutorialID == kServeMainStep) RecordFirstTutorial();
-  if (Tutorial().tutorialID == kServeAppetizerStep) RecordTutorialStep(kServeAppetizerStep);
+  if (Tutorial().tutorialID == kitchen_step::kServeMain) RecordFirstTutorial();
+  if (Tutorial().tutorialID == kitchen_step::kServeAppetizer) RecordTutorialStep(kitchen_step::kServeAppetizer);
   Tutorial().disableAll.Emit();
 }
 

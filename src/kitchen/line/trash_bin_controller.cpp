@@ -1,18 +1,15 @@
 #include "kitchen/line/trash_bin_controller.h"
 
-#include "data/audio/audio_controller.h"
-#include "engine/audio/audio_source.h"
 #include "engine/behaviour.h"
 #include "engine/draw/image.h"
 
+#include "data/audio/sfx_player.h"
 #include <algorithm>
 
 namespace zestova {
 
 void TrashBinController::playSfx(std::string_view sfx) {
-  AudioSource& source = AudioSourceOf(Self());
-  source.clip = sfx;
-  if (!source.IsPlaying()) source.Play();
+  PlayUnlessBusy(Self(), sfx);
 }
 
 bool TrashBinController::checkDistanceToDelivery() const {

@@ -8,19 +8,21 @@
 #include "engine/input/tap_area.h"
 #include "kitchen/line/cooking_ware_handler.h"
 #include "kitchen/line/dish_codes.h"
+#include "kitchen/line/pizzeria_hints.h"
 #include "kitchen/line/tray_oven_timer.h"
 #include "kitchen/open_kitchen.h"
 #include "kitchen/stations/station_effects.h"
 #include "level/customers/customer_choice.h"
 #include "level/customers/customer_controller.h"
 #include "level/tutorial_state.h"
+#include "level/tutorial_steps.h"
+#include <algorithm>
 
 namespace zestova {
 namespace {
 
 constexpr Punch kDishPunch{0.1f};
 constexpr float kInFrontOfOven = 0.001f;
-constexpr int kServePizzaStep = 6, kServeLasagneStep = 13, kLasagneRunDone = 5;
 
 } // namespace
 
@@ -112,9 +114,9 @@ void IngredientTapHandler_3::TapBurnedMeal() {
 }
 
 bool IngredientTapHandler_3::AwaitsToppingHint() const {
-  const TutorialState& tutorial = Tutorial();
-  return dishKind_ == kMainDish && ((tutorial.isMainDressing1Tut && tutorial.tutDressingid == 8) ||
-                                    (tutorial.isMainDressing2Tut && tutorial.tutDressingid == 9));
+  return dishKind_ == kMainDish && std::ranges::any_of(kToppingHints, [this](const ToppingHint& hint) {
+           return hint.dishKind == kMainDish && hint.IsArmed(Tutorial());
+         });
 }
 
 int IngredientTapHandler_3::GetEmptyOven() const {
@@ -122,7 +124,7 @@ int IngredientTapHandler_3::GetEmptyOven() const {
 }
 
 void IngredientTapHandler_3::LoadIntoOven() {
-  if (Tutorial().ismainTut && !AdvanceTutorialFrom({3, 10})) return;
+  if (Tutorial().ismainTut && !AdvanceTutorialFrom({pizzeria_step::kBakePizza, pizzeria_step::kBakeLasagne})) return;
   if (AwaitsToppingHint()) return;
   const int index = GetEmptyOven();
   if (index < 0) return;
@@ -140,7 +142,8 @@ void IngredientTapHandler_3::LoadIntoOven() {
 }
 
 void IngredientTapHandler_3::TakeOutOfOven() {
-  if (Tutorial().ismainTut && !AdvanceTutorialFrom({5, 12})) return;
+  if (Tutorial().ismainTut && !AdvanceTutorialFrom({pizzeria_step::kTakeOutPizza, pizzeria_step::kTakeOutLasagne}))
+    return;
   if (Tutorial().isLasagneaTut) Tutorial().isCustomerOnSeat.Emit();
   readyToServe = true;
   ovenTimer_->ware->SetEmpty(true);
@@ -155,8 +158,8 @@ Routine IngredientTapHandler_3::MoveDishToCustomer(Vec2 servingPoint) {
   if (dishKind_ == kAppetizer) Prefs().Add(SharedPreferences::AC_PizzaApptizer, 1);
   Fly(dish_->Self(), servingPoint, 0.5f);
   if (Tutorial().ismainTut) {
-    if (Tutorial().tutorialID == kServeLasagneStep) RecordTutorialStep(kLasagneRunDone);
-    if (Tutorial().tutorialID == kServePizzaStep) RecordFirstTutorial();
+    if (Tutorial().tutorialID == pizzeria_step::kServeLasagne) RecordTutorialStep(pizzeria_step::kLasagneRunDone);
+    if (Tutorial().tutorialID == pizzeria_step::kServePizza) RecordFirstTutorial();
     Tutorial().disableAll.Emit();
   }
   co_await Seconds(0.5f);

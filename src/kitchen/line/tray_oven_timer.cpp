@@ -8,6 +8,7 @@
 #include "kitchen/line/tray.h"
 #include "kitchen/stations/timer_bar.h"
 #include "level/tutorial_state.h"
+#include "level/tutorial_steps.h"
 
 namespace zestova {
 namespace {
@@ -56,7 +57,8 @@ void IngredientsCookHandler_3::RunTimers() {
 }
 
 void IngredientsCookHandler_3::BecomeBaked() {
-  if (Tutorial().ismainTut && !AdvanceTutorialFrom({4, 11})) return;
+  if (Tutorial().ismainTut && !AdvanceTutorialFrom({pizzeria_step::kWaitForPizza, pizzeria_step::kWaitForLasagne}))
+    return;
   Log("dish cooked");
   PlaySfx(*this, Sound::OvenReady);
   isDishCooked = true;

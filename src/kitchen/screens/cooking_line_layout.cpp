@@ -63,7 +63,7 @@ WareNumber NumberWare(int restaurant, int dishKind, int index) {
 
 /// Such as "3_1": how the burn overlay and the burn hint know a ware.
 std::string WareCode(int restaurant, WareNumber ware) {
-  const bool byBaseSource = restaurant == 1 || restaurant == kPizzeria;
+  const bool byBaseSource = restaurant == kGourmetBistro || restaurant == kPizzeria;
   return fmt::format("{}_{}", byBaseSource ? BaseSourceOf(ware.group) : RawSourceOf(ware.group), ware.number);
 }
 

@@ -27,13 +27,7 @@ void BuildKitchen(Run& run, int restaurant) {
     SelectAndPrepareLevel(run, restaurant, 0);
   }
 
-  const KitchenLayout layout = KitchenLayout::Load(restaurant);
-  OpenKitchen& kitchen = run.Shared<OpenKitchen>() = {};
-  kitchen.restaurant = restaurant;
-  kitchen.looks = layout.looks;
-
-  AddScenery(run, "room", layer::kRoom);
-  AddScenery(run, "worktop", layer::kWorktop);
+  const KitchenLayout layout = OpenEmptyKitchen(run, restaurant);
   Worktop worktop(run, layout);
   BuildCookingLine(worktop);
   BuildDrinks(worktop);
@@ -45,6 +39,16 @@ void BuildKitchen(Run& run, int restaurant) {
 }
 
 } // namespace
+
+KitchenLayout OpenEmptyKitchen(Run& run, int restaurant) {
+  KitchenLayout layout = KitchenLayout::Load(restaurant);
+  OpenKitchen& kitchen = run.Shared<OpenKitchen>() = {};
+  kitchen.restaurant = restaurant;
+  kitchen.looks = layout.looks;
+  AddScenery(run, "room", layer::kRoom);
+  AddScenery(run, "worktop", layer::kWorktop);
+  return layout;
+}
 
 void RegisterKitchenScreens(Run& run) {
   for (int restaurant = 0; restaurant < kRestaurantCount; ++restaurant) {

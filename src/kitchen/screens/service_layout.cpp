@@ -20,9 +20,9 @@ namespace {
 
 Object& AddStream(Worktop& worktop, Object& glass) {
   Object& stream = worktop.AddPicture(glass, "Flow", "drink-flow").Self().Hide();
-  Animator& animator = stream.Add<Animator>();
-  animator.State("Pour").Track(stream, Property::ScaleX, {{0, 1}, {0.09f, 0.8f}, {0.2f, 1.08f}, {0.3f, 1}}).Loop();
-  animator.PlayWhenShown("Pour");
+  AnimateWhenShown(stream, "Pour")
+      .Track(stream, Property::ScaleX, {{0, 1}, {0.09f, 0.8f}, {0.2f, 1.08f}, {0.3f, 1}})
+      .Loop();
   return stream;
 }
 

@@ -12,12 +12,12 @@
 #include "level/customers/customer_choice.h"
 #include "level/customers/customer_controller.h"
 #include "level/tutorial_state.h"
+#include "level/tutorial_steps.h"
 
 namespace zestova {
 namespace {
 
 constexpr float kFillGlassRate = 0.25f;
-constexpr int kServeDrinkStep = 8;
 
 } // namespace
 
@@ -121,7 +121,7 @@ Routine DrinkTapHandler::CheckGameFinish() {
 }
 
 bool DrinkTapHandler::IsOnboardingDrink() const {
-  return Restaurant() == kSteakHouse && Tutorial().IsAtStep(kServeDrinkStep);
+  return Restaurant() == kSteakHouse && Tutorial().IsAtStep(onboarding::kServeDrink);
 }
 
 void DrinkTapHandler::OnPress() {

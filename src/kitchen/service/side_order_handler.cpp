@@ -10,14 +10,10 @@
 #include "level/level_state.h"
 #include "level/tutorial_state.h"
 
+#include "level/tutorial_steps.h"
 #include <algorithm>
 
 namespace zestova {
-namespace {
-
-constexpr int kSideOrderStep = 11;
-
-} // namespace
 
 const SideOrderRules& SideOrderHandler::Rules() const {
   return SideOrderRulesOf(Restaurant());
@@ -95,8 +91,8 @@ void SideOrderHandler::Tap() {
 bool SideOrderHandler::PassesSideOrderStep() {
   using Gate = SideOrderRules::Gate;
   if (Rules().gate == Gate::None || !Tutorial().isTutorialActive) return true;
-  if (Rules().gate == Gate::SideOrderStep && Tutorial().tutorialID != kSideOrderStep) return false;
-  RecordTutorialStep(kSideOrderStep);
+  if (Rules().gate == Gate::SideOrderStep && Tutorial().tutorialID != kitchen_step::kSideOrder) return false;
+  RecordTutorialStep(kitchen_step::kSideOrder);
   Tutorial().disableAll.Emit();
   return true;
 }

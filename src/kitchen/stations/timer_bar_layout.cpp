@@ -23,9 +23,9 @@ constexpr std::array<DialLook, 4> kDialLooks{{
 void AddAlarmGlow(Object& outline) {
   Image& glow = AddImage(outline, "ui/glow", {}, {1.5f, 1.5f});
   glow.color = Color::Hex(0xff2a1a);
-  Animator& animator = outline.Add<Animator>();
-  animator.State("Alarm").Track(glow.Self(), Property::Alpha, {{0, 0.25f}, {0.35f, 1}, {0.7f, 0.25f}}).Loop();
-  animator.PlayWhenShown("Alarm");
+  AnimateWhenShown(outline, "Alarm")
+      .Track(glow.Self(), Property::Alpha, {{0, 0.25f}, {0.35f, 1}, {0.7f, 0.25f}})
+      .Loop();
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "engine/behaviour.h"
 #include "engine/kit/kit.h"
 #include "level/boosters/booster_kinds.h"
-
+#include <algorithm>
 
 namespace zestova {
 
@@ -13,6 +13,16 @@ bool ClaimBooster(SaveStore& prefs, int booster) {
   prefs.SetFlag(flag, true);
   prefs.Add(SharedPreferences::C_UseBooster, 1);
   return true;
+}
+
+void ResetAllBoosters(SaveStore& prefs) {
+  for (const BoosterKind& kind : kBoosters) prefs.SetFlag(kind.selectedFlag, false);
+}
+
+void GiveTrialBoosters(SaveStore& prefs, int booster) {
+  constexpr int kTrialBoosters = 2;
+  const std::string_view count = SharedPreferences::BoosterCount.at(booster);
+  prefs.SetInt(count, std::max(prefs.GetInt(count), kTrialBoosters));
 }
 
 BoosterCounter::BoosterCounter(Text& label, int booster) : label_(label), booster_(booster) {}

@@ -3,7 +3,6 @@
 #include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 
-
 namespace zestova {
 
 class Text;
@@ -11,6 +10,10 @@ class Text;
 /// Marks a booster as in use and counts that, if the player owns one and it is not in use already.
 /// Taking it from the stock is left to the caller.
 bool ClaimBooster(SaveStore& prefs, int booster);
+/// No booster is in use any more.
+void ResetAllBoosters(SaveStore& prefs);
+/// Tops the stock up to the few that come with a booster's introduction. Those bought or won before stay.
+void GiveTrialBoosters(SaveStore& prefs, int booster);
 
 /// Keeps a label at the number of one booster that the player owns.
 class BoosterCounter : public Component {

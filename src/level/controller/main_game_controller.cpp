@@ -1,9 +1,11 @@
 #include "level/controller/main_game_controller.h"
 
 #include "data/audio/audio_controller.h"
+#include "data/campaign/progression.h"
 #include "data/campaign/selection.h"
 #include "data/game_data.h"
 #include "data/generator/target_handler.h"
+#include "data/restaurants.h"
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
 #include "level/coins/coin_piles.h"
@@ -62,7 +64,7 @@ void MainGameController::Init() {
 
 void MainGameController::ReportLevelStart() {
   level_count = Prefs().Add("levelCount", 1);
-  level_number = currentResLevel + 1 + (resIndex > 0 ? GameData::LevelsNumByRes.at(resIndex - 1) : 0);
+  level_number = currentResLevel + 1 + FirstGlobalLevelAt(resIndex);
   level_name = fmt::format("Restaurant {} Level: {}", resIndex + 1, currentResLevel + 1);
   Instance<TrackAnalytics>()->TellvoAnalyticsLevelInfo(true, level_number, level_name, level_count, "Normal", "", 0);
 }
@@ -98,7 +100,7 @@ Routine MainGameController::ShowGameTargetPopUpAtStart() {
 
 Routine MainGameController::StartGame() {
   // The pizzeria has no position in the play order.
-  PlayMusic(Game(), selectdRes == 3 ? Sound::Res9 : Sound(int(Sound::Res1) + resIndex));
+  PlayMusic(Game(), selectdRes == kPizzeria ? Sound::Res9 : Sound(int(Sound::Res1) + resIndex));
   co_await Seconds(0.6f);
   parts.supply->Open();
 }

@@ -2,7 +2,9 @@
 
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
+#include "data/wallet.h"
 #include "engine/behaviour.h"
+#include "level/boosters/booster_kinds.h"
 #include "level/controller/level_clock.h"
 #include "level/controller/main_game_controller.h"
 #include "level/customers/customer_choice.h"
@@ -15,20 +17,19 @@ namespace {
 
 namespace keys = SharedPreferences;
 
-constexpr keys::Name kCandyCount = keys::BoosterCount[3];
-constexpr keys::Name kCupCakeCount = keys::BoosterCount[4];
+constexpr keys::Name kCandyCount = keys::BoosterCount[kCandies];
+constexpr keys::Name kCupCakeCount = keys::BoosterCount[kCupcake];
 
 } // namespace
 
 TimedBoosters::TimedBoosters(MainGameController& controller) : controller_(controller) {}
 
 bool TimedBoosters::SpendOne(std::string_view countKey) {
-  if (Prefs().GetInt(countKey) <= 0) {
+  if (!Spend(Prefs(), countKey, 1)) {
     ShowNotEnough(Game().Canvas(), BuyCoinsPop::kBoosters);
     LogError("you dont have enough boster");
     return false;
   }
-  Prefs().Add(countKey, -1);
   return true;
 }
 
@@ -78,12 +79,11 @@ void TimedBoosters::DisableCustomersCandies() {
 
 void TimedBoosters::FreezeTime() {
   LogError("Call from freeze time function");
-  if (Prefs().GetInt(keys::diamondsCount) < GameData::NoOfGemsRequiredToStopTimer) {
+  if (!SpendGems(Prefs(), GameData::NoOfGemsRequiredToStopTimer)) {
     ShowNotEnough(Game().Canvas(), BuyCoinsPop::kGems);
     LogError("you dont have enough boster");
     return;
   }
-  Prefs().Add(keys::diamondsCount, -GameData::NoOfGemsRequiredToStopTimer);
   controller_->parts.clock->AddTimeAndStop(GameData::NoOfSecondsToStopGameTimer);
   controller_->parts.ui.timerClock->SetEnabled(true);
   After(GameData::NoOfSecondsToStopGameTimer, [this] { controller_->parts.ui.timerClock->SetEnabled(false); });

@@ -12,9 +12,10 @@
 #include "level/effects/falling_candy.h"
 #include "level/seats.h"
 
+#include "data/lists/list_text.h"
+#include "data/restaurants.h"
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace zestova {
 namespace {
@@ -30,7 +31,6 @@ constexpr float kBobHeight = 0.125f;
 constexpr float kDrainPerSecond = 1.2f;
 constexpr float kPatienceLostPerLevel = 0.25f;
 /// Everything in the pizza kitchen takes longer.
-constexpr int kPizzaKitchen = 3;
 constexpr float kExtraTime = 8;
 
 } // namespace
@@ -60,7 +60,7 @@ void CustomerController::OnEnabled() {
 float CustomerController::StartingPatience() const {
   const bool forLikes = Shared<GameData>().MainTarget == "likes";
   const float base = forLikes ? GameData::CustomerPatienceInLikesLevels : GameData::CustomerPatienceNormal;
-  const float extra = parts.gameController->selectdRes == kPizzaKitchen ? kExtraTime : 0;
+  const float extra = parts.gameController->selectdRes == kPizzeria ? kExtraTime : 0;
   return base - kPatienceLostPerLevel * float(parts.gameController->currentResLevel) + extra;
 }
 
@@ -68,9 +68,7 @@ void CustomerController::SetCustomerOrder() {
   const GameData& level = Shared<GameData>();
   const auto& orders =
       Shared<LevelState>().canUseExtraCustomersOrder ? level.outOfCustomersOrder : level.customersOrder;
-  for (const auto code : std::views::split(orders.at(customerID), ',')) {
-    customerOrder.emplace_back(code.begin(), code.end());
-  }
+  for (const std::string_view code : SplitAt(orders.at(customerID), ',')) customerOrder.emplace_back(code);
   parts.requestBubble->DisplayCustomerOrder(customerOrder, parts.gameController->selectdRes);
 }
 

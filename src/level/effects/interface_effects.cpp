@@ -4,20 +4,7 @@
 #include "engine/draw/image.h"
 #include "engine/kit/kit.h"
 
-#include <cmath>
-
 namespace zestova {
-
-void RaysAnimation::OnFrame() {
-  const float turn = RotateSpeed * Time().realDelta;
-  Self().rotation = std::fmod(Self().rotation + (isAntiClockWise ? turn : -turn), 360.f);
-}
-
-Image& AddRays(Object& parent, Vec2 at, float diameter) {
-  Image& rays = AddImage(parent, "ui/rays", at, {diameter, diameter});
-  rays.Self().Add<RaysAnimation>();
-  return rays;
-}
 
 void ChalkFiller::OnEnabled() {
   Self().Require<Image>().SetFill(0);

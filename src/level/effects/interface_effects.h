@@ -10,20 +10,6 @@ namespace zestova {
 
 class Image;
 
-/// Turns its object for ever. It runs on real time, because rays shine on popups that pause the game.
-class RaysAnimation : public Component {
-public:
-  explicit RaysAnimation(float degreesPerSecond = 20) : RotateSpeed(degreesPerSecond) {}
-
-  float RotateSpeed;
-  bool isAntiClockWise = false;
-
-  void OnFrame() override;
-};
-
-/// Slowly turning rays, to put behind a prize.
-Image& AddRays(Object& parent, Vec2 at, float diameter);
-
 /// Draws its object's image in, over the eight frames after it is shown.
 class ChalkFiller : public Component {
 public:

@@ -13,7 +13,7 @@ Object& AddSpotlight(Object& parent, std::string name, Vec2 at, float diameter) 
   const auto add = [&](std::string_view sprite, Vec2 place, Vec2 size) {
     Image& piece = AddImage(overlay, sprite, place, size);
     piece.fit = Image::Fit::Stretch;
-    piece.color = Color::Hex(0x1d0f18, 0.62f);
+    piece.color = kShadeColor.WithAlpha(0.62f);
   };
   add("ui/spotlight", {}, Vec2(diameter));
   for (const float away : {-(diameter + kFar) / 2, (diameter + kFar) / 2}) {

@@ -15,6 +15,8 @@
 #include "services/analytics/track_analytics.h"
 #include "services/lives/init_script.h"
 
+#include "level/boosters/booster_stock.h"
+#include "level/tutorial_steps.h"
 #include <cmath>
 
 namespace zestova {
@@ -23,7 +25,6 @@ namespace {
 
 namespace keys = SharedPreferences;
 
-constexpr int kLevelCompletedHint = 9;
 constexpr float kConfettiSeconds = 5;
 
 } // namespace
@@ -49,7 +50,7 @@ Routine LevelEnd::processGameFinish() {
   Prefs().Add(keys::AC_ErndCoins, Shared<LevelState>().moneyMade);
   Prefs().Add(keys::AC_ErndTip, Shared<LevelState>().tipEarned);
   Start(DoOrvStuffAndAds(Game(), parts_.controller->hULNum, parts_.controller->currentLevelNum, won_));
-  ResetAllBoosters();
+  ResetAllBoosters(Prefs());
 }
 
 Routine LevelEnd::Win() {
@@ -93,7 +94,7 @@ void LevelEnd::DealWithCustomers() {
 void LevelEnd::ShowLevelCompletedTutorialMsg() {
   const MainGameController& level = *parts_.controller;
   if (level.selectdRes != GameData::FirstRestaurantIndex || level.currentResLevel != 0) return;
-  Shared<TutorialState>().showThisTutorial.Emit(kLevelCompletedHint);
+  Shared<TutorialState>().showThisTutorial.Emit(onboarding::kLevelComplete);
 }
 
 void LevelEnd::PlayInPlaceOfMusic(Sound sound) {
@@ -107,13 +108,6 @@ void LevelEnd::SendLevelFinishEvent(bool isQuiting) {
   const char* result = isQuiting ? "leave" : won_ ? "win" : "lose";
   Instance<TrackAnalytics>()->TellvoAnalyticsLevelInfo(false, level.level_number, level.level_name, level.level_count,
                                                        "Normal", result, seconds);
-}
-
-void LevelEnd::ResetAllBoosters() {
-  for (const keys::Name flag : {keys::isBurnResistSelected, keys::isCandiesSelected, keys::isCupCakeSelected,
-                                keys::isFastCookingSelected, keys::isDoubleProfitSelected}) {
-    Prefs().SetFlag(flag, false);
-  }
 }
 
 } // namespace zestova

@@ -34,7 +34,6 @@ private:
   void DealWithCustomers();
   void ShowLevelCompletedTutorialMsg();
   void PlayInPlaceOfMusic(Sound sound);
-  void ResetAllBoosters();
 
   Parts parts_;
   bool won_ = false;

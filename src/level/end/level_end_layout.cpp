@@ -1,5 +1,6 @@
 #include "engine/draw/particles.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/ornaments.h"
 #include "engine/scene/run.h"
 #include "level/controller/main_game_controller.h"
 #include "level/end/level_end.h"
@@ -13,7 +14,7 @@ Particles& AddConfetti(Object& canvas) {
   Object& sky = canvas.AddChild("AnimSnow", {0, 20}).Anchor(anchor::kTop).Hide();
   sky.layer = layer::kPopup;
   return sky.Add<Particles>(ParticleStyle{
-      .sprites = {"ui/confetti-1", "ui/confetti-2", "ui/confetti-3"},
+      .sprites = ConfettiSprites(),
       .colors = {Color::Hex(0xff5a4a), kGold, Color::Hex(0x7fdc3a), Color::Hex(0x4cc4ff), Color::Hex(0xc580ff), kWhite},
       .burst = 70,
       .rate = 38,
@@ -37,7 +38,7 @@ Object& AddCover(Object& canvas, std::string name, Color color) {
 
 LevelEnd& AddLevelEnd(Object& canvas, MainGameController& controller, TopBar& topBar) {
   Object& shield = AddCover(canvas, "EndShield", kClear);
-  Object& blackScreen = AddCover(canvas, "blackScreen", Color::Hex(0x1d0f18, 0.35f));
+  Object& blackScreen = AddCover(canvas, "blackScreen", kShadeColor.WithAlpha(0.35f));
   blackScreen.alpha = 0;
   auto& end =
       controller.Self().Add<LevelEnd>(LevelEnd::Parts{controller, topBar, shield, blackScreen, AddConfetti(canvas)});

@@ -6,6 +6,7 @@
 #include "engine/scene/run.h"
 #include "services/look/notice.h"
 
+#include "engine/kit/ornaments.h"
 #include <algorithm>
 
 namespace zestova {
@@ -24,34 +25,24 @@ void AddHeading(Object& parent, std::string_view text, Vec2 at, float width) {
   constexpr float kTextRoom = 180;
   AddNote(parent, text, at, 27, {kTextRoom, 0});
   for (const float side : {-1.f, 1.f}) {
-    Image& rule = AddImage(parent, "ui/white", at + Vec2(side * (width + kTextRoom) / 4, 0), {(width - kTextRoom) / 2, 3});
+    Image& rule =
+        AddImage(parent, "ui/white", at + Vec2(side * (width + kTextRoom) / 4, 0), {(width - kTextRoom) / 2, 3});
     rule.fit = Image::Fit::Stretch;
     rule.color = Color::Hex(0xe3bd85);
   }
 }
 
-Animation& PopIn(Object& object, float delay) {
-  auto& animator = object.Add<Animator>(Clock::Real);
-  animator.PlayWhenShown("PopIn");
-  return animator.State("PopIn").Track(object, Property::Scale, {{delay, 0}, {delay + 0.25f, 1, Ease::OutBack}});
-}
-
-void Breathe(Object& object) {
-  auto& animator = object.Add<Animator>(Clock::Real);
-  animator.State("Breathe").Track(object, Property::Scale, {{0, 1}, {0.8f, 1.06f}, {1.6f, 1}}).Loop();
-  animator.PlayWhenShown("Breathe");
-}
-
 Particles& AddTwinkleBurst(Object& parent) {
-  return parent.AddChild("Twinkles").Add<Particles>(ParticleStyle{.sprites = {"ui/sparkle"},
-                                                                  .colors = {kWhite, kGold},
-                                                                  .burst = 12,
-                                                                  .life = {0.45f, 0.75f},
-                                                                  .speed = {130, 240},
-                                                                  .spin = {-180, 180},
-                                                                  .endScale = 0.3f,
-                                                                  .clock = Clock::Real,
-                                                                  .playsWhenShown = false});
+  return parent.AddChild("Twinkles")
+      .Add<Particles>(ParticleStyle{.sprites = {"ui/sparkle"},
+                                    .colors = {kWhite, kGold},
+                                    .burst = 12,
+                                    .life = {0.45f, 0.75f},
+                                    .speed = {130, 240},
+                                    .spin = {-180, 180},
+                                    .endScale = 0.3f,
+                                    .clock = Clock::Real,
+                                    .playsWhenShown = false});
 }
 
 Object& AddShowpiece(Object& parent, std::string_view card, std::string_view picture, Vec2 at, Vec2 size) {

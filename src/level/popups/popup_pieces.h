@@ -7,7 +7,6 @@
 
 namespace zestova {
 
-class Animation;
 class Particles;
 
 /// Spreads the shown children of its object evenly around its middle, closer together if they would not fit.
@@ -23,10 +22,7 @@ private:
 
 /// A caption between two rules.
 void AddHeading(Object& parent, std::string_view text, Vec2 at, float width);
-/// The object springs up from nothing, that long after it is shown.
-Animation& PopIn(Object& object, float delay);
-/// The object swells and shrinks gently for as long as it is shown.
-void Breathe(Object& object);
+
 /// Twinkles that fly out of the object at each Play.
 Particles& AddTwinkleBurst(Object& parent);
 /// A card of the given sprite with turning rays and a breathing picture. Returns the picture's object.

@@ -83,10 +83,8 @@ AchievementManager::Banner AddBanner(Object& home) {
   AddImage(banner, "ui/glow", {-192, 2}, Vec2(110));
   AddImage(banner, "rewards/trophy-gold", {200, 2}, Vec2(62));
   AddLabel(banner, "Achievement reached!", {4, 22}, 21, {300, 0}).style.color = kGold;
-  Animator& slide = banner.Add<Animator>(Clock::Real);
-  slide.State("Flash").Track(banner, Property::OffsetY,
-                             {{0, 130}, {0.3f, 0, Ease::OutBack}, {1.75f, 0}, {2, 130, Ease::In}});
-  slide.PlayWhenShown("Flash");
+  AnimateWhenShown(banner, "Flash", Clock::Real)
+      .Track(banner, Property::OffsetY, {{0, 130}, {0.3f, 0, Ease::OutBack}, {1.75f, 0}, {2, 130, Ease::In}});
   return {banner, AddLabel(banner, "", {4, -12}, 30, {310, 0}), AddImage(banner, "", {-192, 2}, Vec2(66))};
 }
 

@@ -9,7 +9,7 @@
 #include "engine/widgets/text_field.h"
 #include "engine/widgets/toggle.h"
 
-#include <charconv>
+#include "data/lists/list_text.h"
 #include <cmath>
 #include <fmt/format.h>
 
@@ -21,15 +21,9 @@ namespace keys = SharedPreferences;
 /// Far above any level's goal; beyond it the orders would not fit the screen.
 constexpr int kMostCoins = 5000;
 
-std::optional<int> WholeNumber(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
 /// 1 and 2 are upgrades; any other number is none.
 std::optional<int> UpgradeIn(const TextField& field) {
-  const std::optional<int> number = WholeNumber(field.Value());
+  const std::optional<int> number = ParseNumber<int>(field.Value());
   return number && *number != 1 && *number != 2 ? 0 : number;
 }
 
@@ -77,7 +71,7 @@ void TestDataGenerator::SelectRestaurant(int option) {
 }
 
 void TestDataGenerator::SelectCurrentLevel(const std::string& text) {
-  const int number = WholeNumber(text).value_or(0);
+  const int number = ParseNumber<int>(text).value_or(0);
   if (number < 1 || resNum_ < 0) return;
   const int level = Shared<Selection>().resLevel = number - 1;
 
@@ -90,7 +84,7 @@ void TestDataGenerator::SelectCurrentLevel(const std::string& text) {
 }
 
 void TestDataGenerator::GetCoinsNeeded(const std::string& text) {
-  coinsNeeded_ = WholeNumber(text).value_or(0);
+  coinsNeeded_ = ParseNumber<int>(text).value_or(0);
 }
 
 void TestDataGenerator::SelectDifficultyMode(int option) {
@@ -108,7 +102,7 @@ void TestDataGenerator::SelectMainTarget(int option) {
 
 std::string_view TestDataGenerator::MissingChoice() const {
   if (resNum_ < 0) return "Choose a restaurant.";
-  if (WholeNumber(parts_.levelNumberField->Value()).value_or(0) < 1) return "Type a level, from 1.";
+  if (ParseNumber<int>(parts_.levelNumberField->Value()).value_or(0) < 1) return "Type a level, from 1.";
   if (coinsNeeded_ < 1 || coinsNeeded_ > kMostCoins) return "Type a coin goal, up to 5000.";
   return modeChosen_ ? "" : "Choose a difficulty.";
 }
@@ -121,7 +115,8 @@ void TestDataGenerator::GetMyDataBtnPressed() {
 
   resNumber = resNum_;
   data.coins = coinsNeeded_;
-  if (!StoreKitchenUpgrades() || !StoreProductUpgrades()) return parts_.status->Set("An upgrade is not a whole number.");
+  if (!StoreKitchenUpgrades() || !StoreProductUpgrades())
+    return parts_.status->Set("An upgrade is not a whole number.");
   GetDataBtnPressed();
 }
 
@@ -175,7 +170,8 @@ void TestDataGenerator::SetDisplayedUi() {
   parts_.likeAmountTxt->Set(data.customerCount);
   parts_.dishAmountTxt->Set(figures.totaldishes);
   parts_.keyStarNumberTxt->Set("Null");
-  for (std::size_t star = 0; star < data.StarsScore.size(); ++star) parts_.StarsAmountTxt[star]->Set(data.StarsScore[star]);
+  for (std::size_t star = 0; star < data.StarsScore.size(); ++star)
+    parts_.StarsAmountTxt[star]->Set(data.StarsScore[star]);
 }
 
 } // namespace zestova

@@ -5,6 +5,7 @@
 #include "engine/behaviour.h"
 #include "engine/draw/view.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/ornaments.h"
 #include "level/effects/level_effects.h"
 #include "level/effects/particles_player.h"
 #include "level/movers/customer_walk_test.h"
@@ -45,15 +46,16 @@ void BuildEffects(Object& card) {
 
 void BuildParticles(Object& card) {
   AddIcon(card, "Gift", "ui/gift");
-  const ParticlesPlayer player{card.AddChild("Emitter", kExhibitAt)
-                                   .Add<Particles>(ParticleStyle{.sprites = {"ui/confetti-1", "ui/confetti-2", "ui/confetti-3"},
-                                                                 .colors = {kGold, Color::Hex(0xe2402f), Color::Hex(0x2f8fe2)},
-                                                                 .rate = 20,
-                                                                 .speed = {140, 260},
-                                                                 .direction = {50, 130},
-                                                                 .spin = {-200, 200},
-                                                                 .gravity = {0, -400},
-                                                                 .playsWhenShown = false})};
+  const ParticlesPlayer player{
+      card.AddChild("Emitter", kExhibitAt)
+          .Add<Particles>(ParticleStyle{.sprites = ConfettiSprites(),
+                                        .colors = {kGold, Color::Hex(0xe2402f), Color::Hex(0x2f8fe2)},
+                                        .rate = 20,
+                                        .speed = {140, 260},
+                                        .direction = {50, 130},
+                                        .spin = {-200, 200},
+                                        .gravity = {0, -400},
+                                        .playsWhenShown = false})};
   AddActions(card, {{"Burst", [player] { player.ShowParticles(20); }},
                     {"Start", [player] { player.StartContinuousEmission(); }},
                     {"Stop", [player] { player.StopEmission(); }}});
@@ -62,16 +64,18 @@ void BuildParticles(Object& card) {
 void BuildPrompts(Object& card) {
   AddIcon(card, "Rate", "ui/like", -45);
   AddIcon(card, "NoAds", "ui/no-ads", 45);
-  Run& run = card.Game();
-  auto& appStore = card.Add<AppstoreHandler>();
-  AddActions(card, {{"End level", [&run] { run.Instance<OrvController>()->DoGameoverOrv(); }},
-                    {"App store", [&appStore] { appStore.OpenAppInStore(); }}});
+  OrvController& prompts = *card.Game().Instance<OrvController>();
+  AddActions(card, {{"End level", [&prompts] { prompts.DoGameoverOrv(); }},
+                    {"No ads", [&prompts] { prompts.RemoveAds(); }},
+                    {"Rate now", [&prompts] { prompts.RewardedRateUs(); }}});
 }
 
 void BuildSocial(Object& card) {
   Object& panel = card.Game().Spawn("SocialButtons", card).Place(kExhibitAt + Vec2(0, 2));
   panel.scale = Vec2(0.75f);
-  AddHint(card, "Tied to no network, so it does nothing");
+  auto& appStore = card.Add<AppstoreHandler>();
+  AddActions(card, {{"App store", [&appStore] { appStore.OpenAppInStore(); }},
+                    {"Closed", [&appStore] { appStore.appstoreClosed(); }}});
 }
 
 void BuildReminders(Object& card) {
@@ -84,14 +88,10 @@ void BuildReminders(Object& card) {
 } // namespace
 
 std::vector<Exhibit> PlayExhibits() {
-  return {{"ClipPlayer", "Clip player", BuildClipPlayer},
-          {"WalkTest", "Walk test", BuildWalkTest},
-          {"TouchBlocker", "Touch blocker", BuildTouchBlocker},
-          {"Effects", "Coin and text", BuildEffects},
-          {"Particles", "Particle player", BuildParticles},
-          {"Prompts", "Prompt controller", BuildPrompts},
-          {"Social", "Social panel", BuildSocial},
-          {"Reminders", "Reminders", BuildReminders}};
+  return {{"ClipPlayer", "Clip player", BuildClipPlayer},       {"WalkTest", "Walk test", BuildWalkTest},
+          {"TouchBlocker", "Touch blocker", BuildTouchBlocker}, {"Effects", "Coin and text", BuildEffects},
+          {"Particles", "Particle player", BuildParticles},     {"Prompts", "Prompt controller", BuildPrompts},
+          {"Social", "Social panel, store page", BuildSocial},  {"Reminders", "Reminders", BuildReminders}};
 }
 
 } // namespace zestova::workshop

@@ -1,3 +1,4 @@
+#include "engine/kit/ornaments.h"
 #include "engine/motion/animator.h"
 #include "menus/hints/hint_view.h"
 #include "menus/widgets/menu_widgets.h"
@@ -8,7 +9,7 @@ namespace {
 constexpr Vec2 kBoxSize{900, 176};
 /// The message stands at the foot of the screen, or higher up when its subject reaches below kLowSubject.
 constexpr float kBoxAboveFoot = 104, kBoxRaised = 170, kLowSubject = -130;
-constexpr Color kShade = Color::Hex(0x1d0f18, 0.6f);
+constexpr Color kShade = kShadeColor.WithAlpha(0.6f);
 constexpr float kHoleMargin = 23, kFar = 2000;
 
 Image& AddShadePiece(Object& parent, std::string_view sprite) {
@@ -26,12 +27,10 @@ void AddIndicator(Object& root, HintView::Parts& parts) {
   parts.subjectButton = AddPictureButton(*parts.hole, "Subject", "", {});
   parts.subjectButton->Self().fillsParent = true;
   parts.arrow = indicator.AddChild("Arrow");
-  AddBobbing(AddImage(*parts.arrow, "ui/arrow", {}, Vec2(72)).Self(), 14, 0.9f);
+  Bob(AddImage(*parts.arrow, "ui/arrow", {}, Vec2(72)).Self(), 14, 0.9f);
   parts.tutIndicationLayer = indicator;
 
-  Animator& animator = indicator.Add<Animator>();
-  animator.State("Appear").Track(indicator, Property::Alpha, {{0, 0}, {0.2f, 1}});
-  animator.PlayWhenShown("Appear");
+  AnimateWhenShown(indicator, "Appear").Track(indicator, Property::Alpha, {{0, 0}, {0.2f, 1}});
 }
 
 void AddMessageBox(Object& root, HintView::Parts& parts) {
@@ -47,13 +46,11 @@ void AddMessageBox(Object& root, HintView::Parts& parts) {
   parts.okButton = AddButton(box, "OkBtn", "OK", {354, 0}, Hue::Green, {140, 80});
   parts.continueButton = AddPictureButton(box, "ContinueBtn", "", {}, kBoxSize);
   Object& invitation = parts.continueButton->Face().AddChild("Invitation", {354, 0});
-  AddBobbing(AddImage(invitation, "ui/hand", {0, 24}, Vec2(66)).Self(), 8, 0.9f);
+  Bob(AddImage(invitation, "ui/hand", {0, 24}, Vec2(66)).Self(), 8, 0.9f);
   AddLabel(invitation, "Tap to continue", {0, -38}, 22, {130, 54});
   parts.TutMsgBox = box;
 
-  Animator& animator = box.Add<Animator>();
-  animator.State("Appear").Track(box, Property::Scale, {{0, 0.8f}, {0.25f, 1, Ease::OutBack}});
-  animator.PlayWhenShown("Appear");
+  AnimateWhenShown(box, "Appear").Track(box, Property::Scale, {{0, 0.8f}, {0.25f, 1, Ease::OutBack}});
 }
 
 void Cover(Object& object, const Rect& area) {

@@ -5,16 +5,19 @@
 namespace zestova {
 namespace {
 
-using enum Hint::Subject;
-using Leaves = Hint::Leaves;
+using enum MapHint::Subject;
+using Leaves = MapHint::Leaves;
 
 /// In the order of hint::Id.
-constexpr Hint kHints[] = {
+constexpr MapHint kHints[] = {
     {.message = "Hey, It’s your Restaurant Selection Screen, Scroll to Explore.",
-     .subject = Town, .leaves = Leaves::Nothing, .waitTime = 0.5f},
+     .subject = Town,
+     .leaves = Leaves::Nothing,
+     .waitTime = 0.5f},
     {"Let’s go to the Steak Restaurant and serve some Delicious Food.", Restaurant, Leaves::Nothing},
     {.message = "Let’s Play Level 02. Your Customers are waiting for their Favourite Chef.",
-     .subject = SecondLevel, .waitTime = 0},
+     .subject = SecondLevel,
+     .waitTime = 0},
     {"Beat your target to Win this level! Always Check it, It may change on every level.", Targets},
     {"Don’t let any customer Go without Food.", Targets},
     {"Serve Customers Fast to Get a Thumbs Up.", Targets},
@@ -27,16 +30,24 @@ constexpr Hint kHints[] = {
      Leaves::Counters},
     {"Achieve {stars} star on this level to get a Key.", KeyDishes},
     {.message = "You will Lose a Life if you Fail to Achieve your Win Target. They will Restore Automatically.",
-     .subject = LifeBar, .leaves = Leaves::Counters, .sad = true},
-    {.message = "Loosing all Lives will require you to wait until at least one life is Restored or buy Lifes with Gems.",
-     .subject = LifeBar, .leaves = Leaves::Counters, .sad = true},
+     .subject = LifeBar,
+     .leaves = Leaves::Counters,
+     .sad = true},
+    {.message =
+         "Loosing all Lives will require you to wait until at least one life is Restored or buy Lifes with Gems.",
+     .subject = LifeBar,
+     .leaves = Leaves::Counters,
+     .sad = true},
     {.message = "You don't have enough Medals to Move Forward, Replay Level to move forword",
-     .subject = KeyBar, .sad = true},
+     .subject = KeyBar,
+     .sad = true},
     {"Congratulations! A new Booster is Unlocked. This will help slow down Food burning time", Booster},
     {"Congratulations You Just Unlocked Fast Hand Booster. This Booster Helps You Make Food Fast.", Booster},
     {"Congratulations You Just Unlocked Double Credit Booster. This Booster Gives you Double Cash.", Booster},
     {"Upgrade your Kitchen to Cook with greater Delicacy!", UpgradeButton},
-    {.message = "You can Upgrade each item Twice. The first one will be Free.", .subject = KitchenItem, .waitTime = 0.7f},
+    {.message = "You can Upgrade each item Twice. The first one will be Free.",
+     .subject = KitchenItem,
+     .waitTime = 0.7f},
     {"You can See the upgrade details here.", ItemDetails},
     {"Press Free To get your First Upgrade!", BuyButton},
     {"Congratz! You Unlocked a New Restaurant. Lets Go for {restaurant}", Restaurant, Leaves::Nothing},
@@ -45,11 +56,11 @@ constexpr Hint kHints[] = {
 };
 static_assert(std::size(kHints) == hint::kChallenge + 1);
 
-constexpr Hint kUnknown{"Tutorial"};
+constexpr MapHint kUnknown{"Tutorial"};
 
 } // namespace
 
-const Hint& HintWithId(int id) {
+const MapHint& HintWithId(int id) {
   return id >= 0 && id < std::ssize(kHints) ? kHints[id] : kUnknown;
 }
 

@@ -37,11 +37,25 @@ enum Id {
 } // namespace hint
 
 /// What a hint says and how it looks.
-struct Hint {
+struct MapHint {
   /// What it points at.
   enum class Subject {
-    Nothing, Town, Restaurant, SecondLevel, Targets, Timer, KeyDishes, Booster, UpgradeButton, KitchenItem,
-    ItemDetails, BuyButton, KeyBar, LifeBar, AchievementsButton, ChallengeButton,
+    Nothing,
+    Town,
+    Restaurant,
+    SecondLevel,
+    Targets,
+    Timer,
+    KeyDishes,
+    Booster,
+    UpgradeButton,
+    KitchenItem,
+    ItemDetails,
+    BuyButton,
+    KeyBar,
+    LifeBar,
+    AchievementsButton,
+    ChallengeButton,
   };
   /// How much of the map's interface stays while it is shown.
   enum class Leaves { Everything, Counters, Nothing };
@@ -54,6 +68,6 @@ struct Hint {
   float waitTime = 0.2f;
 };
 
-const Hint& HintWithId(int id);
+const MapHint& HintWithId(int id);
 
 } // namespace zestova

@@ -15,6 +15,7 @@
 #include "menus/map/select_world_control.h"
 #include "menus/upgrades/kitchen_upgrade_items.h"
 
+#include "level/boosters/booster_stock.h"
 #include <algorithm>
 
 namespace zestova {
@@ -24,7 +25,6 @@ namespace keys = SharedPreferences;
 using namespace hint;
 
 constexpr float kSecondsToRead = 0.5f;
-constexpr int kFreeBoosters = 2;
 
 bool IsAboutABooster(int id) {
   return id >= kBurnProofBooster && id <= kDoubleCreditBooster;
@@ -34,9 +34,9 @@ bool IsDoneByItsOk(int id) {
   return id != kKeysMatter && (id < kBurnProofBooster || id > kFreeUpgrade);
 }
 
-HintView::Opening OpeningFor(Hint::Subject subject) {
-  if (subject == Hint::Subject::Town) return HintView::Opening::Everywhere;
-  return subject == Hint::Subject::Restaurant ? HintView::Opening::Subject : HintView::Opening::None;
+HintView::Opening OpeningFor(MapHint::Subject subject) {
+  if (subject == MapHint::Subject::Town) return HintView::Opening::Everywhere;
+  return subject == MapHint::Subject::Restaurant ? HintView::Opening::Subject : HintView::Opening::None;
 }
 
 } // namespace
@@ -73,13 +73,13 @@ void TutorialLevelScreen::DisableAll() {
   Stop(reveal_);
   isTutorialActive = FinishedTyping = false;
   parts.view->Self().Hide();
-  DisableObjects(Hint::Leaves::Everything);
+  DisableObjects(MapHint::Leaves::Everything);
   parts.worldScrollRect->playerMayScroll = true;
 }
 
-void TutorialLevelScreen::DisableObjects(Hint::Leaves leaves) {
-  parts.counters->Show(leaves != Hint::Leaves::Nothing);
-  parts.buttons->Show(leaves == Hint::Leaves::Everything);
+void TutorialLevelScreen::DisableObjects(MapHint::Leaves leaves) {
+  parts.counters->Show(leaves != MapHint::Leaves::Nothing);
+  parts.buttons->Show(leaves == MapHint::Leaves::Everything);
 }
 
 void TutorialLevelScreen::ShowThisTutorial(int id) {
@@ -92,25 +92,23 @@ void TutorialLevelScreen::ShowThisTutorial(int id) {
 }
 
 void TutorialLevelScreen::Prepare(int id) {
-  const Hint& hint = HintWithId(id);
+  const MapHint& hint = HintWithId(id);
   parts.view->Shield();
   DisableObjects(hint.leaves);
-  parts.worldScrollRect->playerMayScroll = hint.subject == Hint::Subject::Town;
+  parts.worldScrollRect->playerMayScroll = hint.subject == MapHint::Subject::Town;
 
   if (id == kFirstRestaurant) {
     parts.worldScrollRect->SetOffset(0);
     PunchScale(*SubjectOf(id), {0, 0.15f}, 1);
   } else if (IsAboutABooster(id)) {
     MarkDone(id);
-    // Boosters that were bought or won before stay.
-    const std::string_view count = keys::BoosterCount[id - kBurnProofBooster];
-    Prefs().SetInt(count, std::max(Prefs().GetInt(count), kFreeBoosters));
+    GiveTrialBoosters(Prefs(), id - kBurnProofBooster);
     parts.mLevelPopup->parts.boosters->Self().Hide().Show();
   }
 }
 
 Routine TutorialLevelScreen::Reveal(int id) {
-  const Hint& hint = HintWithId(id);
+  const MapHint& hint = HintWithId(id);
   const HintView::Parts& view = parts.view->parts;
   co_await Seconds(hint.waitTime);
   const std::string message =
@@ -133,7 +131,7 @@ Handle<Object> TutorialLevelScreen::SubjectOf(int id) const {
   const KitchenUpgradeItems::Parts& kitchen = parts.KitchenUpgradeScreen->parts;
   const int restaurant = id == kFirstRestaurant ? GameData::FirstRestaurantIndex : Shared<Selection>().lUR;
   switch (HintWithId(id).subject) {
-    using enum Hint::Subject;
+    using enum MapHint::Subject;
   case Restaurant: return Instance<ResSceneControler>()->parts.restaurants[restaurant]->Self();
   case SecondLevel: return parts.levelList->LevelButton(1);
   case Targets: return level.targetArea;
@@ -164,7 +162,7 @@ void TutorialLevelScreen::onTutorialImageButton() {
 }
 
 bool TutorialLevelScreen::AcceptRestaurantTap() {
-  if (!FinishedTyping || HintWithId(tutorialID).subject != Hint::Subject::Restaurant) return false;
+  if (!FinishedTyping || HintWithId(tutorialID).subject != MapHint::Subject::Restaurant) return false;
   onChalkButton();
   return true;
 }

@@ -53,7 +53,7 @@ public:
 private:
   bool IsDone(int id) const;
   void MarkDone(int id);
-  void DisableObjects(Hint::Leaves leaves);
+  void DisableObjects(MapHint::Leaves leaves);
   void Prepare(int id);
   Routine Reveal(int id);
   Handle<Object> SubjectOf(int id) const;

@@ -1,11 +1,11 @@
 #include "data/campaign/progression.h"
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
+#include "engine/kit/ornaments.h"
 #include "engine/kit/popup.h"
 #include "engine/scene/screens.h"
 #include "menus/keys/game_end_popup.h"
 #include "menus/widgets/menu_widgets.h"
-#include "level/effects/interface_effects.h"
 #include "services/identity/links.h"
 
 namespace zestova {

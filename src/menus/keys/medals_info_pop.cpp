@@ -6,6 +6,7 @@
 #include "data/loading/loading_script.h"
 #include "data/screen_names.h"
 #include "data/shared_preferences.h"
+#include "data/wallet.h"
 #include "engine/behaviour.h"
 #include "engine/kit/popup.h"
 #include "menus/map/res_scene_controler.h"
@@ -111,14 +112,13 @@ void MedalsInfoPop::SetDetailText(std::string_view details, std::string_view act
 }
 
 void MedalsInfoPop::BtnBuyClick() {
-  if (Prefs().GetInt(SharedPreferences::diamondsCount) < CalculatedPrice()) {
+  if (!SpendGems(Prefs(), CalculatedPrice())) {
     PlaySfx(*this, Sound::ButtonClickError);
     ShowNotEnough(*Self().Parent(), BuyCoinsPop::kGems);
     return;
   }
   PlayClick(*this);
   Selection& selection = Shared<Selection>();
-  Prefs().Add(SharedPreferences::diamondsCount, -CalculatedPrice());
   for (const int level : missinglevelsNumbers_) {
     Prefs().SetFlag(Key(SharedPreferences::isKeyCollected, GetLevelNumber(level)), true);
     StoreLevelState(Prefs(), selection.lUR, level, 3);

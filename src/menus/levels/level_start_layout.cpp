@@ -1,8 +1,8 @@
+#include "engine/kit/ornaments.h"
 #include "engine/kit/popup.h"
 #include "engine/scene/run.h"
 #include "engine/scene/screens.h"
 #include "level/boosters/boosters_control.h"
-#include "level/effects/interface_effects.h"
 #include "level/popups/popup_pieces.h"
 #include "menus/levels/medal_dishes.h"
 #include "menus/levels/select_level_popup.h"
@@ -87,7 +87,7 @@ void AddUpgradeButton(Object& body, SelectLevelPopup& popup) {
   Object& nudge = AddImage(body, "ui/plate-red", kAt + Vec2(30, -54), {204, 42}).Self();
   nudge.name = "TimeToUpgrade";
   AddLabel(nudge, "Time to upgrade!", {0, 3}, 21, {176, 0});
-  AddBobbing(nudge, 5, 1.4f);
+  Bob(nudge, 5, 1.4f);
   popup.parts.TimeToUpgrade = nudge;
 }
 

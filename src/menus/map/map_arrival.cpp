@@ -14,6 +14,7 @@
 #include "services/clock/game_time_manager.h"
 #include "services/offers/count_down_timer.h"
 
+#include "level/boosters/booster_stock.h"
 #include <algorithm>
 
 namespace zestova {
@@ -40,7 +41,7 @@ void ResSceneControler::OnStarted() {
   if (Instance<GameTimeManager>()->testing) Instance<DailyChallengeSystem>()->AddUnlimitedLife(1);
   StartTimedOffer();
   PlayMusic(Game(), Sound::MainMenu);
-  ResetAllBoosters();
+  ResetAllBoosters(Prefs());
   Prefs().SetFlag(keys::isTimerStopped, false);
   Prefs().SetFlag(keys::FirstTimePlay, false);
   rATV_ = Prefs().Flag(keys::RecipeAwailableToView);
@@ -68,13 +69,6 @@ void ResSceneControler::StartTimedOffer() {
   if (left <= 0) return;
   parts.EObtn->Show();
   parts.offerCountdown->StartGame(left);
-}
-
-void ResSceneControler::ResetAllBoosters() {
-  for (const auto choice : {keys::isBurnResistSelected, keys::isCandiesSelected, keys::isCupCakeSelected,
-                            keys::isFastCookingSelected, keys::isDoubleProfitSelected}) {
-    Prefs().SetFlag(choice, false);
-  }
 }
 
 void ResSceneControler::OpenRestaurants() {

@@ -57,7 +57,6 @@ public:
 
 private:
   void StartTimedOffer();
-  void ResetAllBoosters();
   void OpenRestaurants();
   void ShowArrivalPopup();
   void ReturnerRewardShow();

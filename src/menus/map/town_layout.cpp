@@ -12,6 +12,7 @@
 #include "menus/map/world_screen_shifter.h"
 #include "menus/widgets/menu_widgets.h"
 
+#include "engine/kit/ornaments.h"
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <numbers>
@@ -38,7 +39,8 @@ Animator& AddPressAnimation(Object& building) {
   Animator& animator = building.Add<Animator>();
   animator.State("Normal").Track(building, Property::Scale, {{0, 1}});
   animator.State("worldBtnPressed").Track(building, Property::Scale, {{0, 1}, {0.08f, kPressed}});
-  animator.State("worldBtnRelease").Track(building, Property::Scale, {{0, kPressed}, {kRelease / 2, 1.05f}, {kRelease, 1}});
+  animator.State("worldBtnRelease")
+      .Track(building, Property::Scale, {{0, kPressed}, {kRelease / 2, 1.05f}, {kRelease, 1}});
   return animator;
 }
 
@@ -46,7 +48,7 @@ Object& AddNextMarker(Object& button) {
   Object& marker = AddImage(button, "map/pin", kFoot + Vec2(-128, 22)).Self().Hide();
   marker.name = "NewResIcon";
   AddLabel(marker, "Next", {0, 100}, 26).style.color = kGold;
-  AddBobbing(marker, 12, 1.2f);
+  Bob(marker, 12, 1.2f);
   return marker;
 }
 
@@ -92,18 +94,14 @@ void AddVan(Object& town, const nlohmann::json& road) {
     van.Place(at - Vec2(0, 18)).rotation = std::atan2(ahead.y, ahead.x) * 180 / std::numbers::pi_v<float>;
   };
   const float start = bends.front().x, end = bends.back().x;
-  Animator& animator = van.Add<Animator>();
-  animator.State("Drive").Track(drive, {{0, start}, {(end - start) / kVanSpeed, end, Ease::Linear}}).Loop();
-  animator.PlayWhenShown("Drive");
+  AnimateWhenShown(van, "Drive").Track(drive, {{0, start}, {(end - start) / kVanSpeed, end, Ease::Linear}}).Loop();
 }
 
 void AddClouds(Object& town, float width) {
   for (int number = 0; float(number) * 700 < width; ++number) {
     Object& cloud = AddImage(town, "map/cloud", InTown({300 + float(number) * 700, number % 2 ? 120.f : 40.f})).Self();
     const float seconds = 18 + float(number % 3) * 5;
-    Animator& animator = cloud.Add<Animator>();
-    animator.State("Drift").Track(cloud, Property::OffsetX, {{0, 0}, {seconds, 180}, {2 * seconds, 0}}).Loop();
-    animator.PlayWhenShown("Drift");
+    AnimateWhenShown(cloud, "Drift").Track(cloud, Property::OffsetX, {{0, 0}, {seconds, 180}, {2 * seconds, 0}}).Loop();
   }
 }
 

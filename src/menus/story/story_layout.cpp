@@ -3,9 +3,9 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/run.h"
 #include "engine/scene/screens.h"
-#include "menus/widgets/menu_widgets.h"
 #include "menus/story/story_handler.h"
 #include "menus/story/text_writter.h"
+#include "menus/widgets/menu_widgets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,11 +38,9 @@ Object& AddPage(Object& canvas, StoryHandler& story, const nlohmann::json& panel
   AddButton(bubble, "NextBtn", last ? "Let's Cook!" : "Next", {362, 0}, Hue::Green, {204, 80})
       .clicked.Connect(story, &StoryHandler::TurnPage);
 
-  Animator& animator = page.Add<Animator>();
-  animator.State("Turn")
+  AnimateWhenShown(page, "Turn")
       .Track(frame, Property::Scale, {{0, 0.9f}, {0.35f, 1, Ease::OutBack}})
       .Track(frame, Property::Rotation, {{0, number % 2 ? 3.f : -3.f}, {0.35f, 0, Ease::Out}});
-  animator.PlayWhenShown("Turn");
   return page;
 }
 

@@ -1,11 +1,12 @@
 #include "data/screen_names.h"
 #include "engine/draw/particles.h"
+#include "engine/kit/ornaments.h"
 #include "engine/kit/popup.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/run.h"
 #include "engine/scene/screens.h"
-#include "menus/widgets/menu_widgets.h"
 #include "menus/title/game_start_controller.h"
+#include "menus/widgets/menu_widgets.h"
 #include "platform/platform.h"
 #include "services/clock/game_time_manager.h"
 #include "services/identity/links.h"
@@ -53,9 +54,9 @@ void AddDeveloperButtons(Object& parent, GameStartController& menu) {
 }
 
 void AddSocialInvitation(Object& canvas, GameStartController& menu) {
-  Popup& popup = AddPopupFrame(
-      canvas.AddChild("FBStartPopup").Hide(),
-      {.title = "Join Us!", .size = {640, 400}, .closeState = "fbpopupClose", .closeSeconds = 0.567f});
+  Popup& popup =
+      AddPopupFrame(canvas.AddChild("FBStartPopup").Hide(),
+                    {.title = "Join Us!", .size = {640, 400}, .closeState = "fbpopupClose", .closeSeconds = 0.567f});
   Object& well = AddImage(popup.Body(), "ui/well", {0, 16}, {540, 190}).Self();
   AddImage(well, "chef/face", {-180, 0});
   AddNote(well, "Follow our page for news from the kitchen.", {80, 0}, 28, {330, 150});
@@ -69,9 +70,10 @@ void AddSocialInvitation(Object& canvas, GameStartController& menu) {
 Animator& AddMenu(Object& canvas, GameStartController& menu) {
   Object& stage = canvas.AddFillingChild("Menu");
   Object& logo = stage.AddChild("Logo", kLogoAt);
-  AddBobbing(AddImage(logo, "title/logo").Self(), 8, 3.2f);
-  logo.AddChild("Sparkles").Add<Particles>(
-      ParticleStyle{.sprites = {"ui/sparkle"}, .rate = 3, .spin = {-60, 60}, .area = {640, 220}, .endScale = 0.3f});
+  Bob(AddImage(logo, "title/logo").Self(), 8, 3.2f);
+  logo.AddChild("Sparkles")
+      .Add<Particles>(
+          ParticleStyle{.sprites = {"ui/sparkle"}, .rate = 3, .spin = {-60, 60}, .area = {640, 220}, .endScale = 0.3f});
   Object& chef = AddImage(stage, "chef/serve", kChefAt).Self().Anchor(anchor::kBottomLeft);
   chef.scale = Vec2(1.08f);
   Object& buttons = stage.AddFillingChild("Buttons");

@@ -5,6 +5,7 @@
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
 
+#include "data/wallet.h"
 #include <algorithm>
 
 namespace zestova {
@@ -90,8 +91,7 @@ float KitchenShop::PreparationTime(int id) const {
 
 bool KitchenShop::UnlockSelectedItem(int id) const {
   const std::string_view balance = IsProduct(id) ? keys::diamondsCount : keys::coinsCount;
-  const int cost = Cost(id);
-  if (prefs_.GetInt(balance) < cost) return false;
+  if (!Spend(prefs_, balance, Cost(id))) return false;
 
   if (SpeedsUp(id)) {
     const std::string_view secondsSaved = keys::CookingTimeUpgrade.at(resNo_).at(id - kMainWares);
@@ -100,7 +100,6 @@ bool KitchenShop::UnlockSelectedItem(int id) const {
     prefs_.SetInt(keys::ProductUpgradePrices.at(resNo_).at(id - kMainPrice), NextPriceAddition(id));
   }
   prefs_.SetInt(LevelKey(id), Level(id) + 1);
-  prefs_.Add(balance, -cost);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "data/game_data.h"
 #include "engine/behaviour.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/ornaments.h"
 #include "engine/kit/popup.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/screens.h"
@@ -91,9 +92,7 @@ Object& AddRecommendedIcon(Object& parent) {
   marker.name = "RecommendedIcon";
   marker.position.z = -0.5f;
   AddImage(marker, "ui/like", {0, 2}, Vec2(36));
-  Animator& bob = marker.Add<Animator>(Clock::Real);
-  bob.State("Bob").Track(marker, Property::OffsetY, {{0, 0}, {0.5f, 8}, {1, 0}}).Loop();
-  bob.PlayWhenShown("Bob");
+  Bob(marker, 8, 1);
   return marker;
 }
 

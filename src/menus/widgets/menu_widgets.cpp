@@ -1,9 +1,8 @@
 #include "menus/widgets/menu_widgets.h"
 
 #include "engine/draw/particles.h"
-#include "engine/motion/animator.h"
-#include "level/effects/interface_effects.h"
 
+#include "engine/kit/ornaments.h"
 #include <fmt/format.h>
 
 namespace zestova {
@@ -13,7 +12,8 @@ Button& AddMenuButton(Object& parent, std::string name, std::string_view icon, s
   Button& button = AddRoundButton(parent, std::move(name), icon, at, hue);
   button.Self().Anchor(corner);
   if (caption.empty()) return button;
-  button.label = AddLabel(AddImage(button.Face(), "ui/bar-back", {0, -44}, {112, 32}).Self(), caption, {0, 1}, 19, {98, 0});
+  button.label =
+      AddLabel(AddImage(button.Face(), "ui/bar-back", {0, -44}, {112, 32}).Self(), caption, {0, 1}, 19, {98, 0});
   return button;
 }
 
@@ -29,16 +29,10 @@ std::string BuildingSprite(int restaurant, bool open) {
   return fmt::format("map/building-{}{}", restaurant, open ? "" : "-closed");
 }
 
-void AddBobbing(Object& object, float height, float seconds) {
-  Animator& animator = object.Add<Animator>(Clock::Real);
-  animator.State("Bob").Track(object, Property::OffsetY, {{0, 0}, {seconds / 2, height}, {seconds, 0}}).Loop();
-  animator.PlayWhenShown("Bob");
-}
-
 Object& AddConfetti(Object& parent) {
   Object& confetti = parent.AddChild("Confetti", {0, 150});
   confetti.Add<Particles>(ParticleStyle{
-      .sprites = {"ui/confetti-1", "ui/confetti-2", "ui/confetti-3"},
+      .sprites = ConfettiSprites(),
       .colors = {kGold, Color::Hex(0xff5a5a), Color::Hex(0x5cc428), Color::Hex(0x4fb4ff), Color::Hex(0xb48af0)},
       .burst = 50,
       .rate = 22,

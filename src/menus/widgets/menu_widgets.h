@@ -12,9 +12,6 @@ Button& AddMenuButton(Object& parent, std::string name, std::string_view icon, s
 Image& AddBuildingCard(Object& parent, Vec2 at, Vec2 size);
 std::string BuildingSprite(int restaurant, bool open = true);
 
-/// Floats the object gently up and down for as long as it is shown.
-void AddBobbing(Object& object, float height, float seconds);
-
 /// Falls over the whole of `parent`.
 Object& AddConfetti(Object& parent);
 

@@ -2,8 +2,8 @@
 
 #include "engine/draw/particles.h"
 #include "engine/kit/kit.h"
-#include "engine/motion/animator.h"
 
+#include "engine/kit/ornaments.h"
 #include <array>
 
 namespace zestova {
@@ -43,16 +43,12 @@ PrizeCard AddPrizeCard(Object& row, Prize prize) {
 }
 
 void AddCelebration(Object& parent, Vec2 at, float size) {
-  Image& rays = AddImage(parent, "ui/rays", at, Vec2(size));
-  rays.color = Color::Hex(0xffb52e);
-  Animator& turning = rays.Self().Add<Animator>(Clock::Real);
-  turning.State("Turn").Track(rays.Self(), Property::Rotation, {{0, 0}, {24, -360, Ease::Linear}}).Loop();
-  turning.PlayWhenShown("Turn");
+  AddRays(parent, at, size, 15).color = Color::Hex(0xffb52e);
 
   Object& confetti = parent.AddChild("Confetti", at);
   confetti.position.z = -2;
   confetti.Add<Particles>(ParticleStyle{
-      .sprites = {"ui/confetti-1", "ui/confetti-2", "ui/confetti-3"},
+      .sprites = ConfettiSprites(),
       .colors = {kGold, Color::Hex(0xff5a6e), Color::Hex(0x54c8ff), Color::Hex(0x7ddc4a), Color::Hex(0xc08bff)},
       .burst = 60,
       .life = {1.2f, 1.9f},

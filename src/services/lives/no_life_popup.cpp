@@ -2,6 +2,7 @@
 
 #include "data/audio/audio_controller.h"
 #include "data/shared_preferences.h"
+#include "data/wallet.h"
 #include "engine/behaviour.h"
 #include "engine/kit/popup.h"
 #include "services/ads/ads_handler.h"
@@ -15,11 +16,10 @@ void NoLifePopup::OnBuyWithGems() {
   InitScript& lives = *Instance<InitScript>();
   // The last life may have come back while the popup stood open; there is then nothing to pay for.
   if (lives.WantsLives()) {
-    if (Prefs().GetInt(SharedPreferences::diamondsCount) < kRefillPriceInGems) {
+    if (!SpendGems(Prefs(), kRefillPriceInGems)) {
       ShowNotEnough(*Self().Parent(), BuyCoinsPop::kGems);
       return;
     }
-    Prefs().Add(SharedPreferences::diamondsCount, -kRefillPriceInGems);
     lives.AddLife(InitScript::kCapOfLife);
   }
   Game().Spawn("LifeCongImg", *Self().Parent());

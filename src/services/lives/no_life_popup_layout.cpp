@@ -1,5 +1,6 @@
 #include "services/lives/no_life_popup.h"
 
+#include "engine/kit/ornaments.h"
 #include "engine/motion/animator.h"
 #include "services/lives/life_labels.h"
 #include "services/look/notice.h"
@@ -43,7 +44,7 @@ void BuildNoLifePopup(Object& root) {
 
 void BuildLivesRefilled(Object& root) {
   root.layer = layer::kHint;
-  AddRays(root, {0, 30}, 620, 0.9f);
+  AddRays(root, {0, 30}, 620, kGoodsRaysSpeed).Self().alpha = 0.9f;
   AddImage(root, "store/hearts", {0, 50}, kGoodsSize * 1.5f);
   AddRibbon(root, "Lives Refilled!", {0, -110}, 520);
   Animator& animator = root.Add<Animator>(Clock::Real);

@@ -1,6 +1,6 @@
 #include "services/look/notice.h"
 
-#include "engine/motion/animator.h"
+#include "engine/kit/ornaments.h"
 
 namespace zestova {
 
@@ -11,7 +11,7 @@ constexpr Vec2 kMessageBox{560, 92};
 constexpr float kShowcaseFromTop = 190, kMessageFromTop = 365, kButtonFromBottom = 26;
 constexpr float kPairX = 145;
 constexpr float kCardRim = 12;
-constexpr float kSecondsPerTurn = 30;
+
 } // namespace
 
 Button& Notice::AddMainButton(std::string name, std::string_view label, std::string_view icon) const {
@@ -42,16 +42,8 @@ Object& AddShowcase(Object& parent, std::string name, std::string_view card, Vec
   showcase.Add<Image>(card);
   Object& window = showcase.AddChild("Light", {0, 2}, size - 2 * kCardRim);
   window.clipsChildren = true;
-  AddRays(window, {}, std::max(size.x, size.y), 0.5f);
+  AddRays(window, {}, std::max(size.x, size.y), kGoodsRaysSpeed).Self().alpha = 0.5f;
   return showcase;
-}
-
-void AddRays(Object& parent, Vec2 at, float diameter, float alpha) {
-  Object& rays = AddImage(parent, "ui/rays", at, Vec2(diameter)).Self();
-  rays.alpha = alpha;
-  Animator& animator = rays.Add<Animator>(Clock::Real);
-  animator.State("Turn").Track(rays, Property::Rotation, {{0, 0}, {kSecondsPerTurn, -360, Ease::Linear}}).Loop();
-  animator.PlayWhenShown("Turn");
 }
 
 } // namespace zestova

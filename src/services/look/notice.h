@@ -11,6 +11,9 @@ namespace zestova {
 /// The natural size of the pictures of the "store" atlas.
 inline constexpr Vec2 kGoodsSize{194, 167};
 
+/// How fast the rays behind goods turn, in degrees a second.
+inline constexpr float kGoodsRaysSpeed = 12;
+
 /// The popup that most services use: a picture in a showcase, a message beneath it, and one or two buttons over the
 /// bottom edge.
 struct Notice {
@@ -31,6 +34,5 @@ Notice AddNotice(Object& root, PopupLook look, std::string_view picture, std::st
 
 /// A card with slowly turning rays of light, to stand something on.
 Object& AddShowcase(Object& parent, std::string name, std::string_view card, Vec2 at, Vec2 size);
-void AddRays(Object& parent, Vec2 at, float diameter, float alpha);
 
 } // namespace zestova

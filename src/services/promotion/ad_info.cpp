@@ -1,10 +1,9 @@
 #include "services/promotion/ad_info.h"
 
-#include <ranges>
-
 #include "engine/core/log.h"
 #include "platform/config.h"
 #include "services/promotion/plist_reader.h"
+#include <span>
 
 namespace zestova {
 
@@ -24,7 +23,7 @@ AdInfo ReadAdList(const PlistReader& list, const Config& defaults, bool testing)
   info.allowCustomAds = list.entries.front().value.As<bool>() || testing;
   if (!info.allowCustomAds) return info;
 
-  for (const PlistEntry& entry : list.entries | std::views::drop(1)) {
+  for (const PlistEntry& entry : std::span(list.entries).subspan(1)) {
     const PlistReader& ad = entry.value.As<PlistReader>();
     Log("Reading custom ad {}", info.allAdsDic.size());
     info.allAdsDic.push_back({.adVersion = Field(ad, "AdVersion", 0.f),

@@ -1,7 +1,6 @@
 #include "services/promotion/plist_reader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -19,13 +18,9 @@ PlistValue ReadValue(pugi::xml_node node, int depth);
 
 template <class Number>
 Number ReadNumber(pugi::xml_node node) {
-  const std::string_view text = TrimBlanks(node.text().get());
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
-    throw std::runtime_error("A number cannot be read");
-  }
-  return number;
+  const std::optional<Number> number = ParseNumber<Number>(TrimBlanks(node.text().get()));
+  if (!number || !std::isfinite(*number)) throw std::runtime_error("A number cannot be read");
+  return *number;
 }
 
 PlistReader ReadDictionary(pugi::xml_node node, int depth) {

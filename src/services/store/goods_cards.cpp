@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <vector>
 
+#include "engine/kit/ornaments.h"
 #include "engine/save/save_store.h"
 #include "services/look/notice.h"
 #include "services/purchases/products.h"
@@ -105,7 +106,7 @@ GoodsCard AddPackCard(Object& parent, int productIndex, std::string_view card, V
   const Product& product = ProductAt(productIndex);
   Object& root = parent.AddChild(std::string(product.title), at, {width, kOfferCardSize.y});
   root.Add<Image>(card);
-  AddRays(root, {0, kPackPictureY - 8}, 236, 0.7f);
+  AddRays(root, {0, kPackPictureY - 8}, 236, kGoodsRaysSpeed).Self().alpha = 0.7f;
   Image& image = AddImage(root, ProductPicture(productIndex), {0, kPackPictureY - 4}, kGoodsSize);
   AddLabel(root, product.title, {0, kPackTitleY}, 31, {width - 36, 0});
   Object& well = root.AddChild("Contents", {0, kPackWellY}, {width - 36, kPackWellHeight});

@@ -3,6 +3,7 @@
 #include "data/audio/audio_controller.h"
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
+#include "data/wallet.h"
 #include "engine/behaviour.h"
 #include "engine/kit/kit.h"
 #include "engine/kit/popup.h"
@@ -98,11 +99,10 @@ void StoreManager::BuyRemoveADs() {
 void StoreManager::BuyBoosters(int booster) {
   PlayBtnSound();
   const int price = GameData::GemsRequiredToBuyBoosters.at(booster);
-  if (Prefs().GetInt(SharedPreferences::diamondsCount) < price) {
+  if (!SpendGems(Prefs(), price)) {
     ShowNotEnough(*Self().Parent(), BuyCoinsPop::kGems);
     return;
   }
-  Prefs().Add(SharedPreferences::diamondsCount, -price);
   Prefs().Add(SharedPreferences::BoosterCount[booster], 1);
   UpdateBoostersAmounts();
   PunchScale(parts.boosterAmounts[booster]->Self(), {0.6f, 0.6f}, 0.5f, Clock::Real);

@@ -4,6 +4,7 @@
 #include "engine/draw/text.h"
 #include "engine/motion/animator.h"
 #include "engine/widgets/button.h"
+#include "services/clock/dates.h"
 #include "sidegame/clocks/customer_timer.h"
 #include "sidegame/play/level_generator.h"
 #include "sidegame/popups/menu_manager.h"
@@ -55,7 +56,7 @@ Routine LevelTimer::TimerDecrease() {
 
 void LevelTimer::SetTimerText() {
   counterTime = std::max(counterTime, 0);
-  parts_.timerText->Set(fmt::format("{:02}:{:02}", counterTime / 60, counterTime % 60));
+  parts_.timerText->Set(MinutesSeconds(counterTime));
   if (counterTime == 0) EndTime();
 }
 

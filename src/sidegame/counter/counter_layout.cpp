@@ -1,3 +1,4 @@
+#include "engine/kit/ornaments.h"
 #include "sidegame/counter/burger_stack.h"
 #include "sidegame/counter/counter.h"
 #include "sidegame/popups/diner_look.h"
@@ -18,9 +19,7 @@ constexpr float kFirstTubY = -366;
 
 void AddOrderBoard(Object& parent, DinerCounter& counter) {
   Object& board = Named(AddImage(parent, "diner/order-board", kBoardAt), "OrderHolder").Self().Hide();
-  Animator& animator = board.Add<Animator>();
-  animator.State("Arriving").Track(board, Property::Scale, {{0, 0.3f}, {0.3f, 1, Ease::OutBack}});
-  animator.PlayWhenShown("Arriving");
+  AnimateWhenShown(board, "Arriving").Track(board, Property::Scale, {{0, 0.3f}, {0.3f, 1, Ease::OutBack}});
   counter.orderBoard = board;
   counter.MainMealOrder = AddBurgerStack(board, "MainMealOrder", kOrderedBurgerAt);
   Object& note = board.AddChild("NoBurger", kOrderedBurgerAt);
@@ -71,7 +70,7 @@ void AddTray(Object& parent, DinerCounter& counter) {
 FoodButton WithArrow(Button& button, float height) {
   Object& arrow = Named(AddImage(button.Self(), "ui/arrow", {0, height}, {66, 80}), "Arrow").Self().Hide();
   arrow.position.z = -3;
-  AddBobbing(arrow, 16, 0.6f);
+  Bob(arrow, 16, 0.6f);
   return {button, arrow};
 }
 

@@ -1,5 +1,6 @@
 #include "sidegame/entry/curtain.h"
 
+#include "engine/kit/ornaments.h"
 #include "sidegame/popups/anim_events.h"
 #include "sidegame/popups/diner_look.h"
 #include "sidegame/state/global_variables.h"
@@ -34,7 +35,7 @@ void AddCurtainPicture(Object& parent) {
   Object& rays = AddImage(parent, "ui/rays", {0, 170}, Vec2(1900)).Self();
   rays.Require<Image>().color = Color::Hex(0xffb45c, 0.6f);
   AddImage(parent, "ui/glow", {0, 170}, Vec2(900));
-  AddBobbing(AddImage(parent, "diner/sign", {0, 90}).Self(), 12, 1.2f);
+  Bob(AddImage(parent, "diner/sign", {0, 90}).Self(), 12, 1.2f);
   for (int side = 1; side <= 4; ++side) {
     AddImage(parent, fmt::format("diner/side-{}", side), {135 * (float(side) - 2.5f), -150});
   }

@@ -3,8 +3,8 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 
+#include "data/lists/list_text.h"
 #include <algorithm>
-#include <charconv>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -24,11 +24,9 @@ std::string ChildText(pugi::xml_node record, const std::string& name) {
 }
 
 int Integer(const std::string& text) {
-  int value = 0;
-  const char* last = text.data() + text.size();
-  const auto [end, error] = std::from_chars(text.data(), last, value);
-  if (error != std::errc() || end != last) throw std::invalid_argument("'" + text + "' is no integer");
-  return value;
+  const std::optional<int> value = ParseNumber<int>(text);
+  if (!value) throw std::invalid_argument("'" + text + "' is no integer");
+  return *value;
 }
 
 template <class Read>

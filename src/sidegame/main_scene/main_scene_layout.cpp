@@ -1,4 +1,5 @@
 #include "data/screen_names.h"
+#include "engine/kit/ornaments.h"
 #include "platform/platform.h"
 #include "services/identity/links.h"
 #include "sidegame/counter/counter.h"
@@ -71,7 +72,7 @@ void AddOfferWall(Run& run, MainScene& scene, Object& screen) {
 void AddScenery(Object& screen) {
   AddDinerWall(screen);
   AddImage(screen, "diner/counter");
-  AddBobbing(AddImage(screen, "diner/sign", kSignAt).Self(), 10, 2.4f);
+  Bob(AddImage(screen, "diner/sign", kSignAt).Self(), 10, 2.4f);
   Object& tray = AddImage(screen, "diner/tray", {0, -44}).Self();
   AddImage(tray, "diner/side-1", {-190, 36});
   AddImage(tray, "diner/side-3", {190, 40});

@@ -1,5 +1,6 @@
 #include "sidegame/popups/diner_look.h"
 
+#include "engine/kit/ornaments.h"
 #include "services/look/notice.h"
 #include "sidegame/popups/menu_manager.h"
 #include "sidegame/state/global_variables.h"
@@ -18,7 +19,7 @@ Popup& AddPictureMenu(Run& run, std::string name, std::string title, std::string
                       bool hasCloseButton) {
   Popup& popup = AddMenu(run, std::move(name), std::move(title), 720, hasCloseButton);
   Object& showcase = AddShowcase(popup.Body(), "ItemBG", "ui/card", {0, 105}, {400, 330});
-  AddBobbing(Named(AddImage(showcase, picture, {}, {270, 250}), "Item").Self(), 7, 1.6f);
+  Bob(Named(AddImage(showcase, picture, {}, {270, 250}), "Item").Self(), 7, 1.6f);
   AddImage(popup.Body(), "ui/well", {0, -170}, {570, 170});
   Named(AddNote(popup.Body(), message, {0, -170}, 34, {520, 140}), "TextMessage");
   return popup;

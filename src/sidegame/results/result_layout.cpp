@@ -35,9 +35,7 @@ Object& AddStar(Object& body, int index) {
   AddImage(body, "ui/star-empty", kStarsAt[index], size);
   Object& star = Named(AddImage(body, "ui/star", kStarsAt[index], size), fmt::format("Star{}Holder", index + 1)).Self();
   const float start = 0.35f + 0.25f * float(index);
-  Animator& animator = star.Add<Animator>();
-  animator.State("Arriving").Track(star, Property::Scale, {{start, 0}, {start + 0.3f, 1, Ease::OutBack}});
-  animator.PlayWhenShown("Arriving");
+  AnimateWhenShown(star, "Arriving").Track(star, Property::Scale, {{start, 0}, {start + 0.3f, 1, Ease::OutBack}});
   return star;
 }
 

@@ -1,7 +1,7 @@
 #include "sidegame/state/star_record.h"
 
+#include "data/lists/list_text.h"
 #include <algorithm>
-#include <charconv>
 #include <fmt/ranges.h>
 
 namespace zestova::sidegame {
@@ -14,10 +14,8 @@ std::string_view TakeUpTo(std::string_view& text, char separator) {
 }
 
 int ReadEntry(std::string_view entry, int fallback) {
-  int stars = 0;
-  const char* last = entry.data() + entry.size();
-  const auto [end, error] = std::from_chars(entry.data(), last, stars);
-  return error == std::errc() && end == last && stars >= kLockedLevel && stars <= kMostStars ? stars : fallback;
+  const int stars = ParseNumber<int>(entry).value_or(fallback);
+  return stars >= kLockedLevel && stars <= kMostStars ? stars : fallback;
 }
 
 } // namespace

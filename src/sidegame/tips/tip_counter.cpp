@@ -1,5 +1,6 @@
 #include "sidegame/tips/tip_counter.h"
 
+#include "engine/kit/ornaments.h"
 #include "sidegame/clocks/level_timer.h"
 #include "sidegame/play/play_state.h"
 #include "sidegame/popups/diner_look.h"
@@ -52,7 +53,7 @@ void TipCounter::StartLesson(Object& tip) {
   parts_.TipsTutorialHolder->Self().Show();
   tip.layer = layer::kHint + 1;
   ArrowTips = Named(AddImage(tip, "ui/arrow", {0, 96}), "ArrowTips").Self();
-  AddBobbing(*ArrowTips, 18, 0.6f);
+  Bob(*ArrowTips, 18, 0.6f);
 }
 
 void TipCounter::ContinueTutorial() {

@@ -25,7 +25,7 @@ TipCounter& AddTipCounter(Object& tips, Object& screen) {
 
   Object& holder = screen.AddFillingChild("TipsTutorialHolder").Hide();
   holder.layer = layer::kHint;
-  AddShade(holder, Color::Hex(0x1d0f18, 0.55f));
+  AddShade(holder, kShadeColor.WithAlpha(0.55f));
   AddLessonCard(holder, "Happy customers leave tips. Tap them before they go!", {0, -170});
   Animator& animator = holder.Add<Animator>();
   animator.State("TipsTutorialArriving").Track(holder, Property::Alpha, {{0.3f, 0}, {0.7f, 1}});

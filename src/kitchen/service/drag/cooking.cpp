@@ -1,7 +1,6 @@
 #include "kitchen/service/drag/cooking.h"
 
-#include "data/audio/audio_controller.h"
-#include "engine/audio/audio_source.h"
+#include "data/audio/sfx_player.h"
 #include "engine/behaviour.h"
 #include "engine/draw/image.h"
 #include "engine/input/tap_area.h"
@@ -80,15 +79,14 @@ bool TrashBinController::IsNear(const Object& object) const {
 }
 
 void TrashBinController::playSfx(std::string_view clip) {
-  AudioSource& source = AudioSourceOf(Self());
-  source.clip = clip;
-  if (!source.IsPlaying()) source.Play();
+  PlayUnlessBusy(Self(), clip);
 }
 
 void TrashBinController::OnFrame() {
   isCloseEnoughToTrashbin = false;
   for (const char* kind : {tag::kServingPlate, tag::kIngredient}) {
-    if (const auto objects = Game().FindTagged(kind); !objects.empty()) isCloseEnoughToTrashbin = IsNear(*objects.back());
+    if (const auto objects = Game().FindTagged(kind); !objects.empty())
+      isCloseEnoughToTrashbin = IsNear(*objects.back());
   }
   Self().Require<Image>().color = isCloseEnoughToTrashbin ? kBinNear : kWhite;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/screens.h"
 #include "kitchen/open_kitchen.h"
 #include "kitchen/screens/kitchen_layout.h"
+#include "kitchen/screens/kitchen_screen.h"
 #include "kitchen/screens/worktop.h"
 #include "kitchen/service/drag/cooking.h"
 #include "kitchen/service/drag/delivery_queue.h"
@@ -24,18 +25,6 @@ namespace {
 constexpr Vec2 kQueuePlateAt = FrameToWorld({910, 738});
 constexpr float kQueuePlateScale = 2.1f;
 
-/// The empty room and worktop.
-KitchenLayout OpenSteakHouse(Run& run) {
-  KitchenLayout layout = KitchenLayout::Load(kSteakHouse);
-  OpenKitchen& kitchen = run.Shared<OpenKitchen>() = {};
-  kitchen.restaurant = kSteakHouse;
-  kitchen.looks = layout.looks;
-  for (const auto& [role, sortingLayer] : {std::pair{"room", layer::kRoom}, {"worktop", layer::kWorktop}}) {
-    AddImage(run.World(), kitchen.SpriteFor(role), FrameToWorld({0, 0})).Self().layer = sortingLayer;
-  }
-  return layout;
-}
-
 Object& StandTappable(Worktop& worktop, std::string name, Vec2 at, std::string_view role, std::string_view tag = {}) {
   Object& station = worktop.Stand(std::move(name), at, role);
   station.tag = tag;
@@ -44,7 +33,7 @@ Object& StandTappable(Worktop& worktop, std::string name, Vec2 at, std::string_v
 }
 
 void BuildTouchSources(Run& run) {
-  const KitchenLayout layout = OpenSteakHouse(run);
+  const KitchenLayout layout = OpenEmptyKitchen(run, kSteakHouse);
   run.Shared<LevelState>() = {};
   run.World().AddChild("Main Camera").Add<CameraController>();
   Worktop worktop(run, layout);
@@ -79,7 +68,8 @@ void BuildTouchSources(Run& run) {
 void AddGlasses(Worktop& worktop) {
   worktop.Stand("DrinkMachine", worktop.layout.drinkMachine, "drink-machine-3");
   drag::DrinksPrepHandler::Sprites sprites{worktop.kitchen.SpriteFor("glass-empty")};
-  for (int frame = 1; frame < std::ssize(sprites); ++frame) sprites[frame] = worktop.kitchen.SpriteFor(Key("glass-", frame - 1));
+  for (int frame = 1; frame < std::ssize(sprites); ++frame)
+    sprites[frame] = worktop.kitchen.SpriteFor(Key("glass-", frame - 1));
   for (int number = 0; const auto& glass : worktop.layout.glasses) {
     StandTappable(worktop, Key("Glass", ++number), glass.at, "glass-empty", drag::tag::kDrink)
         .Add<drag::DrinksPrepHandler>(sprites);
@@ -121,7 +111,7 @@ void AddPlatesAndWares(Worktop& worktop) {
 
 void BuildDragKitchen(Run& run) {
   drag::EndlessShift::Prepare(run);
-  const KitchenLayout layout = OpenSteakHouse(run);
+  const KitchenLayout layout = OpenEmptyKitchen(run, kSteakHouse);
   Worktop worktop(run, layout);
   AddGlasses(worktop);
   AddSideMachine(worktop);

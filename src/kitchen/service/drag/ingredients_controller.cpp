@@ -1,7 +1,6 @@
 #include "kitchen/service/drag/ingredients_controller.h"
 
-#include "data/audio/audio_controller.h"
-#include "engine/audio/audio_source.h"
+#include "data/audio/sfx_player.h"
 #include "engine/behaviour.h"
 #include "engine/draw/image.h"
 #include "engine/input/input.h"
@@ -42,9 +41,7 @@ void IngredientsController::createIngredient() {
   mover.dropped.Connect(*queue_, [queue = queue_, &mover] { queue->Offer(mover); });
   item.Wake();
 
-  AudioSource& source = AudioSourceOf(Self());
-  source.clip = itemPick;
-  if (!source.IsPlaying()) source.Play();
+  PlayUnlessBusy(Self(), itemPick);
 
   canCreate = false;
   Shared<HeldItem>().itemIsInHand = true;

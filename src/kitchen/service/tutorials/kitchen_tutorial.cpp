@@ -12,6 +12,7 @@
 #include "level/customers/customer_choice.h"
 #include "level/customers/customer_controller.h"
 #include "level/tutorial_state.h"
+#include "level/tutorial_steps.h"
 
 namespace zestova {
 
@@ -44,17 +45,16 @@ constexpr std::array<TutorialRules, kRestaurantCount> kTutorialRules{{
 
 /// The steps of one dish, in order.
 enum DishStep { kPutBase, kPutRawItem, kWait, kDishOut, kServe, kStepsPerDish };
-constexpr int kServeMainStep = 5, kServeAppetizerStep = 10, kSideOrderStep = 11;
 
 } // namespace
 
 void KitchenTutorial::OnStarted() {
   if (ResLevel() == 0 && !IsFirstTutorialRecorded()) {
     Start(BeginMainRun());
-  } else if (ResLevel() == GameData::aptzrUnlkLvl && !IsTutorialStepRecorded(kServeAppetizerStep)) {
+  } else if (ResLevel() == GameData::aptzrUnlkLvl && !IsTutorialStepRecorded(kitchen_step::kServeAppetizer)) {
     ShowThisTutorial(kTutorialRules[Restaurant()].firstAppetizerStep);
-  } else if (ResLevel() == GameData::sideOdrUnlkLvl && !IsTutorialStepRecorded(kSideOrderStep)) {
-    ShowThisTutorial(kSideOrderStep);
+  } else if (ResLevel() == GameData::sideOdrUnlkLvl && !IsTutorialStepRecorded(kitchen_step::kSideOrder)) {
+    ShowThisTutorial(kitchen_step::kSideOrder);
   } else {
     DisableAll();
   }
@@ -70,25 +70,25 @@ void KitchenTutorial::ShowThisTutorial(int id) {
   Tutorial().tutorialID = id;
   placed_ = HintFor(id);
   placed_.text = TextOf(std::to_string(id));
-  if (id == kServeMainStep) {
+  if (id == kitchen_step::kServeMain) {
     const TutorialRules& rules = kTutorialRules[Restaurant()];
     placed_.hasOkButton = rules.okEndsMainRun;
     if (rules.servingShadeAlpha) placed_.shadeAlpha = *rules.servingShadeAlpha;
     if (rules.pointsAtSeat)
       placed_.litCustomer = [this, seat = EnableCustomerPointer()] { return SeatOnCanvas(Game(), seat); };
     Start(EndRunIfNobodyOrders(Kitchen().plates[kMainDish].front(), [this] { RecordFirstTutorial(); }));
-  } else if (id == kServeAppetizerStep) {
+  } else if (id == kitchen_step::kServeAppetizer) {
     Start(EndRunIfNobodyOrders(Kitchen().plates[kAppetizer].front(),
-                               [this] { RecordTutorialStep(kServeAppetizerStep); }));
+                               [this] { RecordTutorialStep(kitchen_step::kServeAppetizer); }));
   }
   EnableAll();
 }
 
 Hint KitchenTutorial::HintFor(int id) const {
   const OpenKitchen& kitchen = Kitchen();
-  if (id == kSideOrderStep) return TapHint(kitchen.sideMachine->Self());
+  if (id == kitchen_step::kSideOrder) return TapHint(kitchen.sideMachine->Self());
 
-  const int dishKind = id <= kServeMainStep ? kMainDish : kAppetizer;
+  const int dishKind = id <= kitchen_step::kServeMain ? kMainDish : kAppetizer;
   const CookingWareHandler& ware = *kitchen.wares[dishKind].front();
   switch (const int step = (id - 1) % kStepsPerDish) {
   case kPutBase: return TapHint(*kitchen.sources[BaseSourceOf(dishKind) - 1]);
@@ -114,7 +114,7 @@ void KitchenTutorial::DisableAll() {
 }
 
 void KitchenTutorial::onChalkButton() {
-  if (!kTutorialRules[Restaurant()].okEndsMainRun || Tutorial().tutorialID != kServeMainStep) return;
+  if (!kTutorialRules[Restaurant()].okEndsMainRun || Tutorial().tutorialID != kitchen_step::kServeMain) return;
   RecordFirstTutorial();
   DisableAll();
 }

@@ -11,13 +11,13 @@
 #include "kitchen/open_kitchen.h"
 #include "kitchen/service/drink_tap_handler.h"
 #include "kitchen/service/side_order_handler.h"
-#include "kitchen/service/tutorials/onboarding_steps.h"
 #include "kitchen/service/tutorials/onboarding_tutorial.h"
 #include "kitchen/service/tutorials/places.h"
 #include "level/customers/customer_choice.h"
 #include "level/customers/customer_controller.h"
 #include "level/hud/top_bar.h"
 #include "level/popups/pause_manager.h"
+#include "level/tutorial_steps.h"
 
 namespace zestova {
 

@@ -6,13 +6,14 @@
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
 #include "kitchen/line/ingredient_tap_handler.h"
-#include "kitchen/service/tutorials/onboarding_steps.h"
 #include "kitchen/service/tutorials/overlay/tutorial_overlay.h"
 #include "level/boosters/booster_kinds.h"
 #include "level/controller/main_game_controller.h"
 #include "level/popups/pause_manager.h"
 #include "level/tutorial_state.h"
+#include "level/tutorial_steps.h"
 
+#include "level/boosters/booster_stock.h"
 #include <algorithm>
 
 namespace zestova {
@@ -22,7 +23,6 @@ namespace {
 namespace keys = SharedPreferences;
 namespace step = onboarding;
 
-constexpr int kFreeBoosters = 2;
 /// What the names of the four grills' items contain.
 constexpr std::array<std::string_view, 4> kGrillCodes{"3_1", "3_2", "4_1", "4_2"};
 
@@ -73,9 +73,7 @@ void TutorialRes06::ShowAfter(float seconds, int id) {
 
 void TutorialRes06::IntroduceBooster(int id, int booster) {
   Tutorial().isTutorialActive = true;
-  // Boosters that were bought or won earlier are kept.
-  const keys::Name count = keys::BoosterCount[booster];
-  Prefs().SetInt(count, std::max(Prefs().GetInt(count), kFreeBoosters));
+  GiveTrialBoosters(Prefs(), booster);
   ShowThisTutorialWP(id);
 }
 

@@ -11,6 +11,8 @@
 #include "level/customers/customer_controller.h"
 #include "level/tutorial_state.h"
 
+#include "kitchen/line/pizzeria_hints.h"
+#include "level/tutorial_steps.h"
 #include <algorithm>
 
 namespace zestova {
@@ -19,25 +21,6 @@ namespace {
 
 /// The steps of one dish, in order.
 enum DishStep { kPutBase, kPutFilling, kLoadOven, kWait, kTakeOut, kServe };
-constexpr int kFirstPizzaStep = 1, kServePizzaStep = 6;
-constexpr int kAnnounceLasagneStep = 7, kFirstLasagneStep = 8, kServeLasagneStep = 13;
-/// The step key under which the lasagne run is stored as done.
-constexpr int kLasagneRunDone = 5;
-
-struct ToppingHint {
-  const char* name;
-  int level;
-  bool TutorialState::*armed;
-  int tutDressingid;
-  int doneStep;
-  int dishKind;
-  int topping;
-};
-constexpr ToppingHint kToppingHints[] = {
-    {"sauce", GameData::aptzrTpngUnlkLvl, &TutorialState::isLasagneaTut, 1, 0, kAppetizer, 3},
-    {"pepperoni", GameData::mainTpng1UnlkLvl, &TutorialState::isMainDressing1Tut, 8, 1, kMainDish, 1},
-    {"olives", GameData::mainTpng2UnlkLvl, &TutorialState::isMainDressing2Tut, 9, 2, kMainDish, 2},
-};
 
 const ToppingHint* FindHint(int tutDressingid) {
   const auto* hint = std::ranges::find(kToppingHints, tutDressingid, &ToppingHint::tutDressingid);
@@ -52,9 +35,10 @@ void TutorialRes03::OnStarted() {
   DisableAll();
 
   const bool teachesPizza = ResLevel() == 0 && !IsFirstTutorialRecorded();
-  if (teachesPizza || (ResLevel() == GameData::aptzrUnlkLvl && !IsTutorialStepRecorded(kLasagneRunDone))) {
+  if (teachesPizza ||
+      (ResLevel() == GameData::aptzrUnlkLvl && !IsTutorialStepRecorded(pizzeria_step::kLasagneRunDone))) {
     tutorial.ismainTut = true;
-    ShowThisTutorial(teachesPizza ? kFirstPizzaStep : kAnnounceLasagneStep);
+    ShowThisTutorial(teachesPizza ? pizzeria_step::kPutPizzaBase : pizzeria_step::kAnnounceLasagne);
   }
   for (const ToppingHint& hint : kToppingHints) {
     if (ResLevel() != hint.level || IsTutorialStepRecorded(hint.doneStep)) continue;
@@ -68,15 +52,16 @@ void TutorialRes03::ShowThisTutorial(int id) {
   placed_ = HintFor(id);
   placed_.text = TextOf(std::to_string(id));
   EnableAll();
-  if (id == kServePizzaStep) {
+  if (id == pizzeria_step::kServePizza) {
     Start(EndRunIfNobodyOrders(Kitchen().plates[kMainDish].front(), [this] { RecordFirstTutorial(); }));
-  } else if (id == kServeLasagneStep) {
-    Start(EndRunIfNobodyOrders(Kitchen().plates[kAppetizer].front(), [this] { RecordTutorialStep(kLasagneRunDone); }));
+  } else if (id == pizzeria_step::kServeLasagne) {
+    Start(EndRunIfNobodyOrders(Kitchen().plates[kAppetizer].front(),
+                               [this] { RecordTutorialStep(pizzeria_step::kLasagneRunDone); }));
   }
 }
 
 Hint TutorialRes03::HintFor(int id) const {
-  if (id == kAnnounceLasagneStep) {
+  if (id == pizzeria_step::kAnnounceLasagne) {
     Hint announcement;
     announcement.chef = "chef/welcome";
     announcement.hasOkButton = true;
@@ -84,9 +69,10 @@ Hint TutorialRes03::HintFor(int id) const {
   }
 
   const OpenKitchen& kitchen = Kitchen();
-  const int dishKind = id <= kServePizzaStep ? kMainDish : kAppetizer;
+  const int dishKind = id <= pizzeria_step::kServePizza ? kMainDish : kAppetizer;
   DishHolder& tray = *kitchen.plates[dishKind].front();
-  switch (const int step = id - (dishKind == kMainDish ? kFirstPizzaStep : kFirstLasagneStep)) {
+  switch (const int step =
+              id - (dishKind == kMainDish ? pizzeria_step::kPutPizzaBase : pizzeria_step::kPutLasagneBase)) {
   case kPutBase: return TapHint(*kitchen.sources[BaseSourceOf(dishKind) - 1]);
   case kPutFilling: return TapHint(*kitchen.sources[RawSourceOf(dishKind) - 1]);
   case kLoadOven: return TapHint(tray.Self());
@@ -96,7 +82,7 @@ Hint TutorialRes03::HintFor(int id) const {
 }
 
 void TutorialRes03::onChalkButton() {
-  if (Tutorial().tutorialID == kAnnounceLasagneStep) ShowThisTutorial(kFirstLasagneStep);
+  if (Tutorial().tutorialID == pizzeria_step::kAnnounceLasagne) ShowThisTutorial(pizzeria_step::kPutLasagneBase);
 }
 
 Routine TutorialRes03::IsCustomerOnSeat() {
@@ -117,7 +103,9 @@ void TutorialRes03::OfferArmedHint() {
   if (!hint || !(Tutorial().*hint->armed) || Tutorial().isTutorialActive || GameIsFinished()) return;
 
   const auto isMade = [](const DishHolder& tray) { return tray.IsOpenToToppings() && !tray.productCode.empty(); };
-  const auto lacksIt = [&](const DishHolder& tray) { return isMade(tray) && CodeWithTopping(tray.productCode, hint->topping); };
+  const auto lacksIt = [&](const DishHolder& tray) {
+    return isMade(tray) && CodeWithTopping(tray.productCode, hint->topping);
+  };
   if (FirstPlate(Game(), hint->dishKind, lacksIt)) {
     ShowDressingTutorial(hint->tutDressingid);
   } else if (FirstPlate(Game(), hint->dishKind, isMade)) {

@@ -4,6 +4,7 @@
 #include "data/campaign/prepare_level.h"
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
+#include "data/wallet.h"
 #include "engine/behaviour.h"
 #include "engine/draw/text.h"
 #include "engine/kit/popup.h"
@@ -54,9 +55,7 @@ bool ContinueOffer::Pay() {
     Prefs().SetInt(terms_.freeUsesKey, FreeUses() - 1);
   } else if (OwnedBoosters() > 0) {
     Prefs().Add(terms_.boosterKey, -1);
-  } else if (Prefs().GetInt(keys::diamondsCount) >= terms_.price) {
-    Prefs().Add(keys::diamondsCount, -terms_.price);
-  } else {
+  } else if (!SpendGems(Prefs(), terms_.price)) {
     Log("U DONT HAVE GEMS");
     Game().Spawn("BuyGemsPopup", *Self().Parent());
     return false;

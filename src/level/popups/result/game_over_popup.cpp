@@ -10,9 +10,9 @@
 #include "engine/widgets/button.h"
 #include "level/level_state.h"
 #include "level/tutorial_state.h"
+#include "level/tutorial_steps.h"
 #include "services/ads/ads_handler.h"
 #include "services/identity/links.h"
-
 
 namespace zestova {
 
@@ -21,7 +21,6 @@ namespace {
 namespace keys = SharedPreferences;
 
 constexpr int kLossesBeforeUpgrades = 3;
-constexpr int kKitchenUpgradeHint = 18;
 
 } // namespace
 
@@ -45,19 +44,21 @@ void GameOverPopup::OnStarted() {
 
 Routine GameOverPopup::ShowKitchenUpgradeHint() {
   co_await Until([&] { return HasOpened(); });
-  if (Shared<Selection>().resID == GameData::FirstRestaurantIndex && !Prefs().Flag(Key(keys::TutRes06, kKitchenUpgradeHint))) {
-    Shared<TutorialState>().showThisTutorial.Emit(kKitchenUpgradeHint);
+  if (Shared<Selection>().resID == GameData::FirstRestaurantIndex &&
+      !Prefs().Flag(Key(keys::TutRes06, onboarding::kUpgradeKitchen))) {
+    Shared<TutorialState>().showThisTutorial.Emit(onboarding::kUpgradeKitchen);
   }
 }
 
 /// The hint has no button of its own, and would lie over whatever opens next.
 void GameOverPopup::DismissHint() {
   const TutorialState& tutorial = Shared<TutorialState>();
-  if (tutorial.IsAtStep(kKitchenUpgradeHint)) tutorial.disableAll.Emit();
+  if (tutorial.IsAtStep(onboarding::kUpgradeKitchen)) tutorial.disableAll.Emit();
 }
 
 void GameOverPopup::OnFrame() {
-  if (HasOpened() && parts.KitchenUpgradeBtn->IsInteractable()) PunchScale(parts.KitchenUpgradeBtn->Self(), Vec2(0.06f), 1);
+  if (HasOpened() && parts.KitchenUpgradeBtn->IsInteractable())
+    PunchScale(parts.KitchenUpgradeBtn->Self(), Vec2(0.06f), 1);
 }
 
 void GameOverPopup::OnReplayBtn() {

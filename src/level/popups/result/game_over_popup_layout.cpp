@@ -1,13 +1,13 @@
-#include "level/popups/result/game_over_popup.h"
 #include "data/audio/audio_controller.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/ornaments.h"
 #include "engine/kit/popup.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/run.h"
 #include "level/popups/popup_pieces.h"
+#include "level/popups/result/game_over_popup.h"
 #include "services/identity/links.h"
 #include "services/store/store_widgets.h"
-
 
 namespace zestova {
 
@@ -33,12 +33,10 @@ constexpr FreeReward kFreeGems{"FreeGemsPopup", "Free Gems", "store/gems-1", "+2
 
 void MakeChefSigh(Object& chef) {
   Object& figure = chef.Require("Figure");
-  auto& animator = figure.Add<Animator>(Clock::Real);
-  animator.State("Sigh")
+  AnimateWhenShown(figure, "Sigh", Clock::Real)
       .Track(figure, Property::ScaleY, {{0, 0.985f}, {1.3f, 1.015f}, {1.9f, 0.985f}, {3, 0.985f}})
       .Track(figure, Property::Rotation, {{0, 0}, {1.9f, -1.5f}, {3, 0}})
       .Loop();
-  animator.PlayWhenShown("Sigh");
 }
 
 /// A heart that trembles and breaks.
@@ -47,13 +45,11 @@ void AddBreakingHeart(Object& body) {
   Object& heart = body.AddChild("Heart", kHeartAt);
   Object& whole = AddImage(heart, "ui/heart", {}, Vec2(130)).Self();
   Object& broken = AddImage(heart, "store/broken-heart", {}, Vec2(170)).Self();
-  auto& animator = heart.Add<Animator>(Clock::Real);
-  animator.State("Break")
+  AnimateWhenShown(heart, "Break", Clock::Real)
       .Track(whole, Property::Alpha, {{0, 1}, {kBreaksAt, 0, Ease::Hold}})
       .Track(broken, Property::Alpha, {{0, 0}, {kBreaksAt, 1, Ease::Hold}})
       .Track(heart, Property::Rotation, {{0.35f, 0}, {0.43f, 9}, {0.51f, -9}, {0.59f, 9}, {kBreaksAt, 0}})
       .Track(heart, Property::Scale, {{0.35f, 1}, {kBreaksAt, 1.2f}, {1.2f, 1, Ease::OutBounce}});
-  animator.PlayWhenShown("Break");
 }
 
 void AddSummary(Object& body, GameOverPopup::Parts& parts) {
@@ -81,12 +77,14 @@ Popup& AddFreeReward(Object& body, const FreeReward& reward, int column, GameOve
   AddImage(card.Face(), "ui/video", {58, 74}, Vec2(48));
   card.clicked.Connect(popup, open);
 
-  Popup& panel = AddPopupFrame(popup.Self().AddChild(reward.popupName).Hide(), {.title = reward.title, .size = {680, 420}});
+  Popup& panel =
+      AddPopupFrame(popup.Self().AddChild(reward.popupName).Hide(), {.title = reward.title, .size = {680, 420}});
   AddShowpiece(panel.Body(), "ui/card-purple", reward.picture, {-172, -2}, {230, 240});
   Object& well = AddImage(panel.Body(), "ui/well", {120, 0}, {324, 224}).Self();
   AddLabel(well, reward.amount, {0, 58}, 60).style.color = kGold;
   AddNote(well, reward.text, {0, -42}, 25, {284, 110});
-  AddButton(panel.Body(), "WatchBtn", "Watch", {0, -190}, Hue::Green, kMainButtonSize, "ui/video").clicked.Connect(popup, watch);
+  AddButton(panel.Body(), "WatchBtn", "Watch", {0, -190}, Hue::Green, kMainButtonSize, "ui/video")
+      .clicked.Connect(popup, watch);
   panel.closeButton->clicked.Connect(panel, [&panel] {
     PlayClick(panel);
     panel.CloseAndHide();
@@ -108,19 +106,23 @@ void BuildGameOverPopup(Object& root) {
   AddBreakingHeart(body);
   AddSummary(body, parts);
   AddHeading(body, "Need help?", {0, 32}, 540);
-  parts.FreeCoinsPopup = AddFreeReward(body, kFreeCoins, 0, popup, &GameOverPopup::OpenCoinsPopup, &GameOverPopup::FreeCoinsBtnPressed);
+  parts.FreeCoinsPopup =
+      AddFreeReward(body, kFreeCoins, 0, popup, &GameOverPopup::OpenCoinsPopup, &GameOverPopup::FreeCoinsBtnPressed);
   parts.KitchenUpgradeBtn = AddCard(body, "KitchenUpgradeBtn", "ui/card-gold", "ui/upgrade", "Upgrade", 1);
-  parts.FreeGemsPopup = AddFreeReward(body, kFreeGems, 2, popup, &GameOverPopup::OpenGemsPopup, &GameOverPopup::FreeGemsBtnPressed);
+  parts.FreeGemsPopup =
+      AddFreeReward(body, kFreeGems, 2, popup, &GameOverPopup::OpenGemsPopup, &GameOverPopup::FreeGemsBtnPressed);
   parts.KitchenUpgradeBtn->clicked.Connect(popup, &GameOverPopup::OnUpgradeBtn);
 
   Button& replay = AddButton(body, "ReplayBtn", "Replay", {120, kResultButtonRow});
   RevealAtEndOfOpening(replay.Self(), kLook);
   parts.replayTxt = replay.label;
   replay.clicked.Connect(popup, &GameOverPopup::OnReplayBtn);
-  AddButton(body, "ContinueBtn", "Map", {-146, kResultButtonRow}, Hue::Blue, {220, 84}, "ui/glyph-map").clicked.Connect(popup, &GameOverPopup::OnContinueBtn);
+  AddButton(body, "ContinueBtn", "Map", {-146, kResultButtonRow}, Hue::Blue, {220, 84}, "ui/glyph-map")
+      .clicked.Connect(popup, &GameOverPopup::OnContinueBtn);
   frame.closeButton->clicked.Connect(popup, &GameOverPopup::OnContinueBtn);
   if (HasStorePage(root.Game())) {
-    AddRoundButton(body, "RateBtn", "ui/star", kRateAt, Hue::Purple).clicked.Connect(control, &GameOverButtonControl::RateBtn);
+    AddRoundButton(body, "RateBtn", "ui/star", kRateAt, Hue::Purple)
+        .clicked.Connect(control, &GameOverButtonControl::RateBtn);
   }
 }
 

@@ -1,11 +1,11 @@
-#include "level/popups/result/result_popup.h"
 #include "data/popups/popup_utilities.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/ornaments.h"
 #include "engine/kit/popup.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/run.h"
 #include "level/popups/popup_pieces.h"
-
+#include "level/popups/result/result_popup.h"
 
 namespace zestova {
 

@@ -1,12 +1,11 @@
-#include "level/popups/result/win_popup.h"
+#include "engine/behaviour.h"
 #include "engine/draw/particles.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/ornaments.h"
 #include "engine/kit/popup.h"
 #include "engine/motion/animator.h"
-#include "engine/behaviour.h"
-#include "level/effects/interface_effects.h"
 #include "level/popups/popup_pieces.h"
-
+#include "level/popups/result/win_popup.h"
 
 namespace zestova {
 
@@ -32,12 +31,11 @@ void MakeChefCheer(Object& chef) {
   AddRays(chef, {0, 250}, 640).color = Color::Hex(0xffe9a0, 0.8f);
   figure.BringToFront();
 
-  auto& animator = figure.Add<Animator>(Clock::Real);
-  animator.State("Cheer")
-      .Track(figure, Property::OffsetY, {{0, 0}, {0.25f, 11, Ease::Out}, {0.5f, 0, Ease::In}, {0.75f, 11, Ease::Out}, {1, 0, Ease::In}})
+  AnimateWhenShown(figure, "Cheer", Clock::Real)
+      .Track(figure, Property::OffsetY,
+             {{0, 0}, {0.25f, 11, Ease::Out}, {0.5f, 0, Ease::In}, {0.75f, 11, Ease::Out}, {1, 0, Ease::In}})
       .Track(figure, Property::Rotation, {{0, -1.5f}, {0.5f, 1.5f}, {1, -1.5f}})
       .Loop();
-  animator.PlayWhenShown("Cheer");
 }
 
 void PopInWithTwinkles(Object& object, float delay) {

@@ -1,4 +1,5 @@
 #include "engine/kit/kit.h"
+#include "engine/kit/ornaments.h"
 #include "engine/kit/popup.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/run.h"
@@ -9,7 +10,7 @@
 namespace zestova {
 namespace {
 
-constexpr Vec2 kRaysSize{2600, 2600};
+constexpr float kRaysDiameter = 2600, kRaysSpeed = 9;
 constexpr Vec2 kHeadlineAt{0, 262}, kPictureAt{-385, -10}, kPictureSize{440, 420}, kHaloSize{620, 620};
 constexpr Vec2 kFirstDishAt{-10, 55}, kDishCardSize{230, 230}, kDishSize{196, 170};
 constexpr float kDishStep = 240, kSecondsBetweenDishes = 0.45f;
@@ -22,25 +23,18 @@ constexpr Vec2 kBannerDishAt{-228, 1}, kBannerDishSize{62, 44}, kBannerLineAt{12
 constexpr Vec2 kBannerTagAt{244, 1};
 
 void AddScenery(Object& body, const Poster& poster) {
-  Object& rays = AddImage(body, "ui/rays", kPictureAt, kRaysSize).Self();
-  rays.alpha = 0.35f;
+  AddRays(body, kPictureAt, kRaysDiameter, kRaysSpeed).Self().alpha = 0.35f;
   AddImage(body, "ui/glow", kPictureAt, kHaloSize).color.a = 0.7f;
   Object& picture = AddImage(body, poster.picture, kPictureAt, kPictureSize).Self();
   AddRibbon(body, poster.headline, kHeadlineAt, 760);
   AddImage(body, "ui/card-cream", kLineAt, kLinePlateSize);
   AddNote(body, poster.line, kLineAt + Vec2(0, 2), 32, kLineBox);
 
-  Animator& animator = rays.Add<Animator>(Clock::Real);
-  animator.State("Turn").Track(rays, Property::Rotation, {{0, 0}, {40, -360, Ease::Linear}}).Loop();
-  animator.PlayWhenShown("Turn");
-  Animator& bobber = picture.Add<Animator>(Clock::Real);
-  bobber.State("Bob").Track(picture, Property::OffsetY, {{0, 0}, {1, 12}, {2, 0}}).Loop();
-  bobber.PlayWhenShown("Bob");
+  Bob(picture, 12, 2);
 }
 
 void AddDishes(Object& body, const Poster& poster) {
-  Animator& animator = body.Add<Animator>(Clock::Real);
-  Animation& serve = animator.State("Serve");
+  Animation& serve = AnimateWhenShown(body, "Serve", Clock::Real);
   float place = 0;
   for (const std::string& dish : poster.dishes) {
     Object& card = AddImage(body, "ui/card-gold", kFirstDishAt + Vec2(kDishStep * place, 0), kDishCardSize).Self();
@@ -48,7 +42,6 @@ void AddDishes(Object& body, const Poster& poster) {
     const float arrives = 0.1f + kSecondsBetweenDishes * place++;
     serve.Track(card, Property::Scale, {{0, 0}, {arrives, 0}, {arrives + 0.4f, 1, Ease::OutBack}});
   }
-  animator.PlayWhenShown("Serve");
 }
 
 Image& AddRewardBar(Object& body) {

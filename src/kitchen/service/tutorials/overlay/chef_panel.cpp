@@ -70,7 +70,7 @@ ChefPanel::Stance ChefPanel::ChooseStance(const Hint& hint, std::span<const Rect
   if (hint.speaker) return {{hint.speaker->CanvasPosition().x, -edge.y}, 1, kApronSpots};
   if (!hint.target) return {{-kOffCentre, -edge.y}, 1, kStageSpots};
 
-  Stance best{};
+  Stance best{{}, 1, kCornerSpots};
   float lowestCost = std::numeric_limits<float>::max();
   for (const float facing : {1.f, -1.f}) {
     for (const BubbleSpot& spot : kCornerSpots) {

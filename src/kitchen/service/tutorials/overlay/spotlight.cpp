@@ -6,6 +6,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/kit/kit.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,7 +15,6 @@ namespace zestova {
 
 namespace {
 
-constexpr Color kShade = Color::Hex(0x1d0f18);
 constexpr Rect kEverywhere{{-4000, -4000}, {4000, 4000}};
 /// From what is lit to where the shade is solid, and the radius of a hole's corners there.
 constexpr float kSoftEdge = 40, kCornerRadius = 120;
@@ -84,7 +84,8 @@ void Spotlight::DrawAround(const Brush& brush, const Rect& hole, const Rect& wit
         const Vec2 from{kFrom[column], kFrom[row]}, to{kFrom[column + 1], kFrom[row + 1]};
         return sprite->uv.min + sprite->uv.Size() * (from + (to - from) * (point - cell.min) / cell.Size());
       };
-      brush.Draw(*sprite->texture, shown, {uvAt({shown.min.x, shown.max.y}), uvAt({shown.max.x, shown.min.y})}, kShade);
+      brush.Draw(*sprite->texture, shown, {uvAt({shown.min.x, shown.max.y}), uvAt({shown.max.x, shown.min.y})},
+                 kShadeColor);
     }
   }
 }
