@@ -1,8 +1,9 @@
-# `cmake --install build --prefix DIR`. The folders are fixed: the game looks for its assets in ../share/zestova.
+# `cmake --install build --prefix DIR`. The folders are fixed: the game looks for its assets in ../share/games/zestova.
+# They are not in share/zestova because, with the prefix ~/.local, that is where the save lives.
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 
 install(TARGETS zestova DESTINATION bin)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION share/zestova)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION share/games/zestova)
 install(FILES assets/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME zestova.svg)
 
 # The entry names the program by its whole path, which is known only when installing.

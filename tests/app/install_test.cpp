@@ -17,8 +17,9 @@ TEST(Install, GivesAWholeGameThatStartsFromAnyFolder) {
   ASSERT_EQ(install.Finish(), EXIT_SUCCESS) << install.Errors();
 
   for (const auto& asset : fs::recursive_directory_iterator(AssetFolder())) {
-    EXPECT_TRUE(fs::exists(prefix / "share/zestova" / asset.path().lexically_relative(AssetFolder()))) << asset;
+    EXPECT_TRUE(fs::exists(prefix / "share/games/zestova" / asset.path().lexically_relative(AssetFolder()))) << asset;
   }
+  EXPECT_FALSE(fs::exists(prefix / "share/zestova")) << "under ~/.local that is the folder of the save";
   EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/zestova.svg"));
   const std::string program = prefix / "bin/zestova";
   EXPECT_THAT(ReadFile(prefix / "share/applications/zestova.desktop").value_or(""),

@@ -47,7 +47,7 @@ bool ReplaceFile(const fs::path& file, std::string_view bytes) {
 fs::path AssetFolder() {
   static const fs::path folder = [] {
     const fs::path home = fs::read_symlink("/proc/self/exe").parent_path();
-    return fs::exists(home / "assets") ? home / "assets" : home.parent_path() / "share/zestova";
+    return fs::exists(home / "assets") ? home / "assets" : home.parent_path() / "share/games/zestova";
   }();
   return folder;
 }
