@@ -27,7 +27,8 @@ void ReadUpgradeCosts(const std::vector<std::string>& entries, std::span<int> fi
   for (std::size_t item = 0; item < std::min(entries.size(), first.size()); ++item) {
     if (const auto costs = SplitAt(entries[item], ','); costs.size() == 2) {
       const std::optional<int> firstCost = ParseDecimal(costs[0]), secondCost = ParseDecimal(costs[1]);
-      if (!firstCost || !secondCost) return LogError("Upgrade cost \"{}\" is not two numbers", entries[item]);
+      if (firstCost.value_or(-1) < 0 || secondCost.value_or(-1) < 0)
+        return LogError("Upgrade cost \"{}\" is not two numbers", entries[item]);
       first[item] = *firstCost;
       second[item] = *secondCost;
     }

@@ -1,6 +1,7 @@
 #include "data/install.h"
 
 #include "data/audio/audio_controller.h"
+#include "data/campaign/save_limits.h"
 #include "data/game_data.h"
 #include "data/loading/loading_script.h"
 #include "data/popups/info_popup.h"
@@ -20,6 +21,7 @@ void StoreRestaurantNames(SaveStore& prefs) {
 } // namespace
 
 void InstallData(Run& run) {
+  EnforceSaveLimits(run.Prefs());
   StoreRestaurantNames(run.Prefs());
   run.AddService<AudioController>("AudioController");
   run.AddService<PlistORVControler>("PlistORVControler");

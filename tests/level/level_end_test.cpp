@@ -61,6 +61,17 @@ TEST_F(LevelEnding, StarsNeverDropAndTheKeyComesOnce) {
   EXPECT_EQ(Prefs().GetInt("MissingMedalLevel"), 3);
 }
 
+TEST_F(LevelEnding, AGameClosedAtTheBellKeepsTheStarsWithTheCoins) {
+  Begin();
+  State().totalMoneyMade = 30;
+  State().gameIsFinished = true;
+  WaitUntil([&] { return Prefs().GetInt("coinsCount") > 0; });
+  Kill();
+  EXPECT_EQ(Prefs().GetInt("r6l3"), 3);
+  EXPECT_EQ(Prefs().GetInt("Keys"), 1);
+  EXPECT_EQ(Prefs().GetInt("HighestUnlockedLevel"), 4);
+}
+
 TEST_F(LevelEnding, DoubleCreditPaysTwiceAndIsThenUsedUp) {
   Prefs().SetFlag("isDoubleProfitSelected", true);
   Finish(12);

@@ -5,13 +5,13 @@
 
 namespace zestova {
 
-/// While it lives, this process can write to no file.
+/// While it lives, this process can write to no file beyond its first `bytes`.
 class FullDisk {
 public:
-  FullDisk() {
+  explicit FullDisk(rlim_t bytes = 0) {
     getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit nothing{0, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &nothing);
+    const rlimit little{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &little);
   }
   FullDisk(const FullDisk&) = delete;
   ~FullDisk() {

@@ -9,6 +9,9 @@ namespace zestova {
 
 // A cache file holds one downloaded record as CBOR.
 
+/// The parser calls itself for each level of nesting, so a damaged file could make it overflow the stack.
+bool NestsShallowly(std::string_view cbor);
+
 /// A crash or a failure leaves the file as it was.
 template <class Record>
 bool WriteCacheFile(const std::filesystem::path& file, const Record& record) {
@@ -26,6 +29,7 @@ std::optional<Record> ReadCacheFile(const std::filesystem::path& file) {
     return std::nullopt;
   }
   try {
+    if (!NestsShallowly(*bytes)) throw std::runtime_error("it is nested too deeply");
     return nlohmann::json::from_cbor(*bytes).get<Record>();
   } catch (const std::exception& error) {
     LogError("{} is damaged: {}", file.string(), error.what());

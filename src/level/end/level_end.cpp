@@ -58,16 +58,16 @@ Routine LevelEnd::Win() {
   LevelResult result(Game(), level);
   LogError("Game Win Sfx goes HEre");
   result.StoreEarnings();
-  const int score = result.GetCalculatedScore();
+  // In the same frame as the coins, so that a game closed under the confetti keeps the whole win.
+  result.StoreProgress(result.GetCalculatedScore());
+  Prefs().SetInt(keys::LastWonLevel, level.currentLevelNum);
   parts_.AnimSnow->Self().Show();
   After(kConfettiSeconds, [this] { parts_.AnimSnow->StopEmitting(); });
   co_await DimTheKitchen();
 
-  Prefs().SetInt(keys::LastWonLevel, level.currentLevelNum);
   ShowLevelCompletedTutorialMsg();
   co_await Seconds(0.2f);
   LogError("Game Win Sfx goes HEre again.");
-  result.StoreProgress(score);
 }
 
 Routine LevelEnd::Lose() {
