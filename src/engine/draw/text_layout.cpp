@@ -17,6 +17,8 @@ constexpr float kCapitalHeight = 0.7f;
 constexpr float kTracking = 0.025f;
 constexpr float kShrinkStep = 0.95f;
 constexpr int kMostShrinks = 40;
+constexpr char32_t kBullet = U'•';
+constexpr float kLinesBetweenItems = 0.25f;
 
 char32_t TakeCode(std::string_view& text) {
   const auto lead = std::uint8_t(text.front());
@@ -60,20 +62,25 @@ void ReadMarkup(std::string_view text, std::vector<Letter>& letters) {
 }
 
 /// Breaks lines at blanks and sets each pen to (ems from the line's start, line number). Returns the extent in ems.
+/// Lines that begin with a bullet are the items of a list: they stand a little apart, and wrap to a hanging indent.
 Vec2 BreakLines(Font& font, std::span<Letter> letters, float limit) {
-  float x = 0, line = 0, widest = 0;
+  float x = 0, line = 0, widest = 0, hang = 0;
   std::size_t wordStart = 0;
   for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (x == 0 && letters[i].code == kBullet) {
+      hang = font.Advance(kBullet) + font.Advance(U' ') + 2 * kTracking;
+      if (i > 0) line += kLinesBetweenItems;
+    }
     letters[i].pen = {x, line};
     if (letters[i].code == U'\n') {
-      x = 0;
+      x = hang = 0;
       ++line;
     } else {
       x += font.Advance(letters[i].code) + kTracking;
     }
     if (letters[i].code <= U' ') {
       wordStart = i + 1;
-    } else if (const float indent = letters[wordStart].pen.x; limit > 0 && x > limit && indent > 0) {
+    } else if (const float indent = letters[wordStart].pen.x - hang; limit > 0 && x > limit && indent > kTracking) {
       for (Letter& letter : letters.subspan(wordStart, i + 1 - wordStart)) letter.pen += Vec2(-indent, 1);
       x -= indent;
       ++line;

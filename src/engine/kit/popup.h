@@ -3,6 +3,7 @@
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
+#include <functional>
 #include <string>
 
 namespace zestova {
@@ -25,6 +26,7 @@ struct PopupLook {
 
 /// The frame that every popup shares: a shade that shields what lies beneath, and a body that springs in each time
 /// the popup is shown. The popup shown last is on top. It animates in real time, and takes no taps while it closes.
+/// Beneath another panel it loses its ribbon and close button, and beneath one about as tall it fades out whole.
 /// It sits on the popup's root, beside the component that gives the popup its behaviour.
 class Popup : public Component {
 public:
@@ -47,8 +49,12 @@ public:
   void CloseAndDestroy();
 
   void OnEnabled() override;
+  void OnDisabled() override;
+  void OnAnimate() override;
 
 private:
+  /// The height of the tallest panel in front of this popup, or 0.
+  float CoveringHeight() const;
   Routine CloseThen(bool destroy);
 
   Handle<Object> body_;
@@ -56,6 +62,15 @@ private:
   std::string closeState_;
   float closeSeconds_;
   bool closing_ = false;
+};
+
+/// Fades a screen's own controls out while a panel is open, so that nothing peeps out behind its ribbon.
+class FadeUnderPanels : public Component {
+public:
+  /// Keeps them in view all the same while it says yes.
+  std::function<bool()> isNeeded;
+
+  void OnAnimate() override;
 };
 
 /// Turns `root`, an object of the canvas, into a popup.

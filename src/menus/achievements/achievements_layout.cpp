@@ -19,8 +19,8 @@ constexpr Vec2 kPanelSize{1140, 640}, kListAt{0, -56}, kListSize{1050, 438};
 constexpr Vec2 kTabSize{250, 64};
 constexpr float kTabsY = 194;
 
-constexpr float kRowHeight = 122, kTextLeft = -380;
-constexpr Vec2 kIconAt{-444, 0}, kBarAt{-130, -30}, kBarSize{500, 28}, kTrophyAt{188, 13}, kRewardAt{288, 2};
+constexpr float kRowHeight = 130, kTextLeft = -374;
+constexpr Vec2 kIconAt{-440, 0}, kBarAt{-124, -32}, kBarSize{500, 34}, kTrophyAt{188, 13}, kRewardAt{288, 2};
 constexpr Vec2 kButtonAt{418, 0}, kButtonSize{156, 70};
 
 /// In the corner, clear of the title of the win popup, which often opens with it.
@@ -93,12 +93,12 @@ AchievementManager::Banner AddBanner(Object& home) {
 AchvmntConfig AddAchievementRow(ScrollView& list, int id) {
   Object& row = AddRow(list, Key("Achievement", id), kRowHeight);
   AchvmntConfig config{.id = id, .row = row};
-  AddImage(row, "ui/card", kIconAt, Vec2(102));
-  AddImage(row, AchievementById(id).icon, kIconAt + Vec2(0, 2), {72, 66});
-  config.myTitle = AddRowTitle(row, {kTextLeft, 33}, kBarSize.x);
-  config.myDiscp = AddRowNote(row, {kTextLeft, 3}, 20, {kBarSize.x + 10, 0});
+  AddImage(row, "ui/card", kIconAt, Vec2(108));
+  AddImage(row, AchievementById(id).icon, kIconAt + Vec2(0, 2), {86, 80});
+  config.myTitle = AddRowTitle(row, {kTextLeft, 36}, kBarSize.x);
+  config.myDiscp = AddRowNote(row, {kTextLeft, 4}, 24, {kBarSize.x + 10, 0});
   config.progressFiller = AddBar(row, "Progress", kBarAt, kBarSize);
-  config.progressTxt = AddLabel(*config.progressFiller->Self().Parent(), "", {0, 1}, 20);
+  config.progressTxt = AddLabel(*config.progressFiller->Self().Parent(), "", {0, 2}, 23);
 
   config.trophyImg = AddImage(row, "", kTrophyAt, Vec2(62));
   for (int star = 0; star < kAchievementTiers; ++star) {
@@ -106,7 +106,7 @@ AchvmntConfig AddAchievementRow(ScrollView& list, int id) {
     AddImage(row, "ui/star-empty", at, Vec2(28));
     config.stars[star] = AddImage(row, "ui/star", at, Vec2(28)).Self();
   }
-  Object& reward = AddImage(row, "ui/well", kRewardAt, {84, 88}).Self();
+  Object& reward = AddImage(row, "ui/well", kRewardAt, {84, 96}).Self();
   AddImage(reward, "ui/gem", {0, 14}, Vec2(46));
   config.rewardTxt = AddLabel(reward, "", {0, -23}, 25);
   config.collectBtn = AddButton(row, "Collect", "Collect", kButtonAt, Hue::Green, kButtonSize);

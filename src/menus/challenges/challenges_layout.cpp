@@ -10,7 +10,7 @@ namespace zestova {
 namespace {
 
 constexpr float kRowHeight = 138, kTextLeft = -366, kPrizePitch = 66;
-constexpr Vec2 kIconAt{-436, 0}, kBarAt{-166, -39}, kBarSize{400, 28}, kTimeAt{84, 0}, kPrizesAt{228, 2};
+constexpr Vec2 kIconAt{-436, 0}, kBarAt{-166, -39}, kBarSize{400, 34}, kTimeAt{84, 0}, kPrizesAt{228, 2};
 constexpr Vec2 kButtonAt{414, 0}, kButtonSize{160, 72};
 constexpr Vec2 kRewardPanelSize{780, 520}, kCardsAt{0, -28};
 
@@ -41,9 +41,9 @@ ChallengeConfig& AddChallengeRow(ScrollView& list, const DailyChallengeSystem::C
 
   ChallengeConfig::Parts parts;
   parts.titleTxt = AddRowTitle(row, {kTextLeft, 42}, kBarSize.x);
-  parts.descpTxt = AddRowNote(row, {kTextLeft, 2}, 20, {kBarSize.x, 48});
+  parts.descpTxt = AddRowNote(row, {kTextLeft, 3}, 24, {kBarSize.x, 48});
   parts.progressFiller = AddBar(row, "Progress", kBarAt, kBarSize);
-  parts.progressTxt = AddLabel(*parts.progressFiller->Self().Parent(), "", {0, 1}, 20);
+  parts.progressTxt = AddLabel(*parts.progressFiller->Self().Parent(), "", {0, 2}, 23);
   parts.timetxt = AddNote(row, "", kTimeAt + Vec2(14, 1), 22, {});
   parts.timetxt->style.align = Align::Right;
   parts.acceptChalBtn = AddButton(row, "Accept", "Accept", kButtonAt, Hue::Blue, kButtonSize);

@@ -65,6 +65,12 @@ void TutorialLevelScreen::MarkDone(int id) {
   Prefs().SetFlag(keys::TutLevelScreen.at(id), true);
 }
 
+bool TutorialLevelScreen::PointsInto(const Object& group) const {
+  if (!IsBusy()) return false;
+  const Handle<Object> subject = SubjectOf(tutorialID);
+  return subject && subject->Parent() == &group;
+}
+
 bool TutorialLevelScreen::IsBusy() const {
   return parts.view->Self().IsShown();
 }

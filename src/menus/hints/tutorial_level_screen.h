@@ -46,6 +46,8 @@ public:
   void DisableAll();
   /// A hint is on show or about to be.
   bool IsBusy() const;
+  /// The present hint is about a child of `group`.
+  bool PointsInto(const Object& group) const;
 
   void OnCreated() override;
   void OnStarted() override;

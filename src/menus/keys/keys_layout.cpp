@@ -49,7 +49,7 @@ MedalsInfoPop& AddKeysPopup(Object& canvas) {
 
   AddPreview(body, parts);
   Object& card = AddImage(body, "ui/well", {kTextX, 74}, {kWellWidth, 188}).Self();
-  parts.details = AddNote(card, "", {}, 24, {kWellWidth - 12, 160});
+  parts.details = AddNote(card, "", {}, 33, {kWellWidth - 44, 164});
   parts.details->Self().name = "Details";
   AddProgress(body, parts);
   parts.celebration = AddCelebration(body);

@@ -1,4 +1,3 @@
-#include "engine/core/game_time.h"
 #include "engine/kit/controls.h"
 #include "engine/kit/popup.h"
 #include "engine/widgets/scroll_view.h"
@@ -6,8 +5,6 @@
 #include "menus/levels/medal_animator.h"
 #include "menus/levels/new_level_popup.h"
 #include "menus/widgets/menu_widgets.h"
-
-#include <algorithm>
 
 namespace zestova {
 namespace {
@@ -27,23 +24,6 @@ void AddStars(Object& card, LevelButtonConfig::Parts& parts) {
   }
   parts.StarsHolder = holder;
 }
-
-/// Fades the list out while another popup lies over it, whose narrower panel would leave its edges showing.
-class FadeBehind : public Component {
-public:
-  explicit FadeBehind(Popup& front) : front_(front) {}
-
-  void OnEnabled() override { Self().alpha = 1; }
-  void OnAnimate() override {
-    const bool covered = front_->Self().IsShown() && !front_->IsClosing();
-    Self().alpha = std::clamp(Self().alpha + (covered ? -1.f : 1.f) * Time().realDelta / kFadeSeconds, 0.f, 1.f);
-  }
-
-private:
-  static constexpr float kFadeSeconds = 0.2f;
-
-  Handle<Popup> front_;
-};
 
 } // namespace
 
@@ -78,7 +58,6 @@ NewLevelPopup& AddLevelList(Object& canvas, Object& levelDescpPopup) {
   NewLevelPopup::Parts& parts = list.parts;
   parts.popup = popup;
   parts.levelDescpPopup = levelDescpPopup;
-  root.Add<FadeBehind>(levelDescpPopup.Require<Popup>());
   popup.closeButton->clicked.Connect(list, &NewLevelPopup::CloseThisPopup);
 
   parts.building = AddBuildingCard(body, {kSideX, 88}, {296, 290});

@@ -1,5 +1,6 @@
 #include "data/audio/audio_controller.h"
 #include "data/screen_names.h"
+#include "engine/kit/popup.h"
 #include "engine/scene/run.h"
 #include "engine/scene/screens.h"
 #include "engine/widgets/scroll_view.h"
@@ -145,6 +146,8 @@ void BuildMapScreen(Run& run) {
   AddCounters(*hints.parts.counters, hints.parts);
   Object& buttons = canvas.AddFillingChild("Buttons");
   hints.parts.buttons = buttons;
+  buttons.Add<FadeUnderPanels>().isNeeded = [&hints] { return hints.PointsInto(*hints.parts.buttons); };
+  hints.parts.counters->Add<FadeUnderPanels>().isNeeded = [&hints] { return hints.PointsInto(*hints.parts.counters); };
   AddEdgeShades(buttons);
   AddLeftButtons(buttons, map, hints);
   AddRightButtons(buttons, map);

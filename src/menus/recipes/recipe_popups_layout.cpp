@@ -13,8 +13,8 @@ constexpr Vec2 kListPanelSize{1060, 620}, kListAt{0, -16}, kListSize{970, 496};
 constexpr float kRowHeight = 140, kRowTextLeft = -270;
 
 constexpr Vec2 kPagePanelSize{1180, 620};
-constexpr Vec2 kPictureAt{-330, 130}, kPictureSize{420, 210};
-constexpr Vec2 kIngredientsAt{-330, -126}, kIngredientsSize{410, 270};
+constexpr Vec2 kPictureAt{-330, 152}, kPictureSize{420, 190};
+constexpr Vec2 kIngredientsAt{-330, -106}, kIngredientsSize{410, 306};
 constexpr Vec2 kMethodAt{214, -26}, kMethodSize{640, 470};
 
 constexpr Vec2 kUnlockPanelSize{680, 540}, kUnlockPictureAt{0, 30};
@@ -30,9 +30,9 @@ RecipeBarConfig AddRecipeBar(ScrollView& list, RecipeSystem& system, const Recip
   AddImage(row, "ui/card", {-370, 0}, {172, 118});
   bar.picture = AddImage(row, recipe.myImg, {-370, 2}, {140, 94});
   bar.titleTxt = AddRowTitle(row, {kRowTextLeft, 34}, 318);
-  bar.discpTxt = AddRowNote(row, {kRowTextLeft, -19}, 21, {470, 60});
-  bar.fillBarFg = AddBar(row, "Progress", {140, 30}, {120, 32}, Hue::Gold);
-  bar.progressTxt = AddLabel(row, "", {146, 31}, 20);
+  bar.discpTxt = AddRowNote(row, {kRowTextLeft, -20}, 23, {476, 62});
+  bar.fillBarFg = AddBar(row, "Progress", {144, 32}, {116, 36}, Hue::Gold);
+  bar.progressTxt = AddLabel(row, "", {150, 34}, 23);
   AddImage(row, "ui/key", {80, 32}, Vec2(46));
 
   bar.ShareBtn = AddButton(row, "Share", "", {250, 0}, Hue::Blue, {84, 72});
@@ -51,7 +51,7 @@ Text& AddSection(Object& body, std::string heading, Vec2 at, Vec2 size, float te
   Object& well = body.AddChild(heading, at, size);
   well.Add<Image>("ui/well");
   AddLabel(AddImage(well, "ui/plate-teal", {0, size.y / 2 - 6}, {210, 44}).Self(), heading, {0, 3}, 24);
-  Text& text = AddNote(well, "", {0, bottomRoom / 2 - 18}, textSize, size - Vec2(48, bottomRoom + 36));
+  Text& text = AddNote(well, "", {0, bottomRoom / 2 - 18}, textSize, size - Vec2(48, bottomRoom + 44));
   text.style.align = Align::Left;
   return text;
 }
@@ -73,9 +73,9 @@ RecipePopupConfig& AddRecipePopup(Object& canvas) {
   AddImage(body, "ui/card", kPictureAt, kPictureSize);
   AddImage(body, "ui/glow", kPictureAt, Vec2(190));
   auto& page = popup.Self().Add<RecipePopupConfig>(
-      RecipePopupConfig::Parts{AddImage(body, "", kPictureAt + Vec2(0, 4), {260, 166}), popup.title,
+      RecipePopupConfig::Parts{AddImage(body, "", kPictureAt + Vec2(0, 4), {300, 166}), popup.title,
                                AddSection(body, "Ingredients", kIngredientsAt, kIngredientsSize, 26, 8),
-                               AddSection(body, "Method", kMethodAt, kMethodSize, 32, 30)});
+                               AddSection(body, "Method", kMethodAt, kMethodSize, 34, 40)});
   AddButton(body, "Share", "Share", {kMethodAt.x, -280}, Hue::Blue, {220, 78}, "ui/share")
       .clicked.Connect(page, &RecipePopupConfig::Share);
   popup.closeButton->clicked.Connect(page, &RecipePopupConfig::CloseRecipePopup);
@@ -91,7 +91,7 @@ Popup& AddRecipeUnlockPopup(Object& canvas, RecipeSystem& system, const RecipeIn
   AddImage(body, recipe.myImg, kUnlockPictureAt + Vec2(0, 20), {310, 230});
   Object& plate = AddImage(body, "ui/plate-teal", {0, -108}, {480, 66}).Self();
   AddLabel(plate, recipe.name, {0, 4}, 32, {430, 0});
-  AddNote(body, "has joined your recipe book.", {0, -162}, 24, {520, 0});
+  AddNote(body, "has joined your recipe book.", {0, -164}, 28, {520, 0});
   AddButton(body, "View", "View", {0, -244}, Hue::Green, kMainButtonSize, "ui/book")
       .clicked.Connect(system, [&system, &recipe] { system.OpenRecipePopup(recipe); });
   popup.closeButton->clicked.Connect(system, &RecipeSystem::CloseRecipeUnlock);

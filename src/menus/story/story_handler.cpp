@@ -16,8 +16,8 @@ constexpr float kSecondsBeforeSkip = 22;
 
 void StoryHandler::OnStarted() {
   Instance<AdsHandler>()->ToggleBannerVisibility(false);
-  parts.SkipBtn->SetInteractable(false);
-  After(kSecondsBeforeSkip, [this] { parts.SkipBtn->SetInteractable(true); });
+  parts.SkipBtn->Self().Hide();
+  After(kSecondsBeforeSkip, [this] { parts.SkipBtn->Self().Show(); });
 }
 
 void StoryHandler::TurnPage() {

@@ -77,6 +77,7 @@ Animator& AddMenu(Object& canvas, GameStartController& menu) {
   Object& chef = AddImage(stage, "chef/serve", kChefAt).Self().Anchor(anchor::kBottomLeft);
   chef.scale = Vec2(1.08f);
   Object& buttons = stage.AddFillingChild("Buttons");
+  for (Object* part : {&logo, &buttons}) part->Add<FadeUnderPanels>();
   AddPlayButton(buttons, menu);
   AddSideButtons(buttons, menu);
   if (menu.Instance<GameTimeManager>()->testing) AddDeveloperButtons(buttons, menu);

@@ -64,7 +64,7 @@ KitchenUpgradeItems::Card AddCard(Object& parent, int id) {
   Object& marks = face.AddChild("Marks", {0, kStarsY});
   for (const float side : {0.f, 1.f}) AddImage(marks, "ui/star-empty", {side * kStarPitch, 0}, Vec2(36));
   AddImage(marks, "ui/star", {-kStarPitch, 0}, Vec2(36));
-  AddLabel(face, kWords[id].caption, {0, 63}, 21, {130, 0});
+  AddLabel(face, kWords[id].caption, {4, 63}, 24, {124, 0});
   AddImage(face, inGems ? "ui/gem" : "ui/coin", {-72, 63}, Vec2(26));
   Object& highlight = AddImage(face, "ui/highlight", {0, 1}, kCardSize + 20.f).Self();
   return {button, picture, highlight, {AddLevelMark(marks, {}), AddLevelMark(marks, {kStarPitch, 0})}};
@@ -74,7 +74,7 @@ Object& AddGroup(Object& body, std::string_view title) {
   Object& group = body.AddChild(std::string(title));
   group.Add<Image>("ui/well");
   Object& plate = AddImage(group, "ui/plate-red", {0, kGroupHeight / 2}, {220, 42}).Self();
-  AddLabel(plate, title, {0, 3}, 22, {190, 0});
+  AddLabel(plate, title, {0, 3}, 24, {190, 0});
   return group;
 }
 
@@ -110,7 +110,7 @@ KitchenUpgradeItems::ValueRow AddValueRow(Object& details, std::string name, std
   Object& row = details.AddChild(std::move(name), {}, {kDetailsSize.x - 16, kValueRowPitch});
   row.Add<Image>("ui/card-cream");
   AddImage(row, icon, {-142, 2}, Vec2(68));
-  AddNote(row, caption, {44, 28}, 22, {270, 0});
+  AddNote(row, caption, {44, 28}, 24, {270, 0});
   AddImage(row, "ui/arrow", {44, -15}, Vec2(44)).Self().rotation = 90;
   Text& before = AddLabel(row, "", {-30, -14}, 42, {90, 0});
   Text& after = AddLabel(row, "", {118, -14}, 42, {90, 0});
@@ -132,7 +132,7 @@ void AddInfoPanel(Object& root, KitchenUpgradeItems& items) {
 
   Object& details = body.AddChild("Details", kDetailsAt, kDetailsSize);
   details.Add<Image>("ui/well");
-  parts.dishAmount = AddValueRow(details, "DishAmount", "ui/dish", "At a time");
+  parts.dishAmount = AddValueRow(details, "DishAmount", "ui/dish", "Capacity level");
   parts.cookingTime = AddValueRow(details, "CookingTime", "ui/clock", "Seconds to prepare");
   parts.productPrice = AddValueRow(details, "ProductPrice", "ui/coin", "Coins per order");
   parts.itemLockedText = AddNote(details, "", {}, 36, kDetailsSize - 50.f);

@@ -35,7 +35,7 @@ Text& AddRowNote(Object& row, Vec2 left, float size, Vec2 box) {
 }
 
 Text& AddRowTitle(Object& row, Vec2 left, float width) {
-  Text& text = AddRowNote(row, left, 28, {width, 0});
+  Text& text = AddRowNote(row, left, 30, {width, 0});
   text.style.color = kTitleInk;
   return text;
 }

@@ -39,7 +39,7 @@ void BuildLooseLifePopup(Object& root) {
                 "store/broken-heart", "If you leave now,\nyou will lose a life!");
   AddLabel(notice.picture.Self(), "-1", {140, 10}, 64);
   auto& confirmation = root.Add<LooseLife>(notice.popup);
-  notice.AddLeftButton("OkBtn", "Quit").clicked.Connect(confirmation, &LooseLife::OKButtonPressed);
+  notice.AddLeftButton("OkBtn", "Quit", {}, Hue::Red).clicked.Connect(confirmation, &LooseLife::OKButtonPressed);
   notice.AddRightButton("StayBtn", "Stay").clicked.Connect(confirmation, &LooseLife::CrossPressed);
   notice.popup.closeButton->clicked.Connect(confirmation, &LooseLife::CrossPressed);
 }

@@ -4,12 +4,14 @@
 #include "engine/motion/animator.h"
 #include "services/lives/life_labels.h"
 #include "services/look/notice.h"
+#include "services/store/store_widgets.h"
 #include "services/store/buy_button_effects.h"
 #include "services/store/goods_cards.h"
 
 namespace zestova {
 
 namespace {
+constexpr Vec2 kGemCounterAt{-110, -46};
 constexpr Vec2 kPanelSize{800, 600};
 constexpr Vec2 kHeartsAt{0, 172};
 constexpr Vec2 kLeftCardAt{-178, -52}, kRightCardAt{178, -52};
@@ -36,6 +38,7 @@ void BuildNoLifePopup(Object& root) {
   buy.Self().Add<BuyButtonAnimate>();
   buy.clicked.Connect(noLife, &NoLifePopup::OnBuyWithGems);
 
+  AddGemCounter(root, kGemCounterAt, false).root.Anchor(anchor::kTopRight);
   AddButton(body, "LifeShopBtn", "Life Shop", kShopButtonAt, Hue::Purple, {270, 80}, "ui/shop")
       .clicked.Connect(noLife, &NoLifePopup::OpenLifeShop);
   popup.closeButton->clicked.Connect(noLife, &NoLifePopup::PlayBtnSound);

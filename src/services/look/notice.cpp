@@ -7,8 +7,8 @@ namespace zestova {
 namespace {
 constexpr Vec2 kNoticeSize{660, 510};
 constexpr Vec2 kShowcaseSize{540, 230};
-constexpr Vec2 kMessageBox{560, 92};
-constexpr float kShowcaseFromTop = 190, kMessageFromTop = 365, kButtonFromBottom = 26;
+constexpr Vec2 kMessageBox{540, 104};
+constexpr float kShowcaseFromTop = 190, kMessageFromTop = 368, kButtonFromBottom = 26;
 constexpr float kPairX = 145;
 constexpr float kCardRim = 12;
 
@@ -18,8 +18,8 @@ Button& Notice::AddMainButton(std::string name, std::string_view label, std::str
   return AddButton(popup.Body(), std::move(name), label, {0, buttonY}, Hue::Green, kMainButtonSize, icon);
 }
 
-Button& Notice::AddLeftButton(std::string name, std::string_view label, std::string_view icon) const {
-  return AddButton(popup.Body(), std::move(name), label, {-kPairX, buttonY}, Hue::Blue, kMainButtonSize, icon);
+Button& Notice::AddLeftButton(std::string name, std::string_view label, std::string_view icon, Hue hue) const {
+  return AddButton(popup.Body(), std::move(name), label, {-kPairX, buttonY}, hue, kMainButtonSize, icon);
 }
 
 Button& Notice::AddRightButton(std::string name, std::string_view label, std::string_view icon) const {
@@ -32,7 +32,7 @@ Notice AddNotice(Object& root, PopupLook look, std::string_view picture, std::st
   Popup& popup = AddPopupFrame(root, look);
   Object& showcase = AddShowcase(popup.Body(), "Showcase", "ui/card", {0, top - kShowcaseFromTop}, kShowcaseSize);
   Image& image = showcase.AddChild("Picture", {0, 2}, kGoodsSize * 1.2f).Add<Image>(picture);
-  Text& text = AddNote(popup.Body(), message, {0, top - kMessageFromTop}, 29, kMessageBox);
+  Text& text = AddNote(popup.Body(), message, {0, top - kMessageFromTop}, 33, kMessageBox);
   text.Self().name = "Message";
   return {popup, image, text, -top + kButtonFromBottom};
 }

@@ -24,7 +24,7 @@ struct Notice {
 
   Button& AddMainButton(std::string name, std::string_view label, std::string_view icon = {}) const;
   /// A pair: blue on the left, and the green main one on the right.
-  Button& AddLeftButton(std::string name, std::string_view label, std::string_view icon = {}) const;
+  Button& AddLeftButton(std::string name, std::string_view label, std::string_view icon = {}, Hue hue = Hue::Blue) const;
   Button& AddRightButton(std::string name, std::string_view label, std::string_view icon = {}) const;
 };
 

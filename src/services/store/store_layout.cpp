@@ -129,7 +129,9 @@ Popup& AddFreeCoinsPopup(Object& root, StoreManager& store) {
   Object& panel = root.AddFillingChild("FreeCoinsPopup").Hide();
   const Notice notice = AddNotice(panel, {.title = "Free Coins"}, "store/coins-2",
                                   fmt::format("Watch a short video\nand get {} coins!", kVideoReward.coins));
-  notice.AddMainButton("RewardCoinsBtn", "Watch", "ui/video").clicked.Connect(store, &StoreManager::RewardCoins);
+  Button& watch = notice.AddMainButton("RewardCoinsBtn", "Watch", "ui/video");
+  watch.clicked.Connect(store, &StoreManager::RewardCoins);
+  watch.clicked.Connect(notice.popup, &Popup::CloseAndHide);
   notice.popup.closeButton->clicked.Connect(store, &StoreManager::PlayBtnSound);
   notice.popup.closeButton->clicked.Connect(notice.popup, &Popup::CloseAndHide);
   return notice.popup;

@@ -90,12 +90,17 @@ Hint KitchenTutorial::HintFor(int id) const {
 
   const int dishKind = id <= kitchen_step::kServeMain ? kMainDish : kAppetizer;
   const CookingWareHandler& ware = *kitchen.wares[dishKind].front();
-  switch (const int step = (id - 1) % kStepsPerDish) {
-  case kPutBase: return TapHint(*kitchen.sources[BaseSourceOf(dishKind) - 1]);
-  case kPutRawItem: return TapHint(*kitchen.sources[RawSourceOf(dishKind) - 1]);
-  case kServe: return ServingHint(*kitchen.plates[dishKind].front());
-  default: return CookingHint(ware.parts.item->Self(), ware, step == kDishOut);
+  DishHolder& plate = *kitchen.plates[dishKind].front();
+  Hint hint;
+  const int step = (id - 1) % kStepsPerDish;
+  switch (step) {
+  case kPutBase: hint = TapHint(*kitchen.sources[BaseSourceOf(dishKind) - 1]); break;
+  case kPutRawItem: hint = TapHint(*kitchen.sources[RawSourceOf(dishKind) - 1]); break;
+  case kServe: return ServingHint(plate);
+  default: hint = CookingHint(ware.parts.item->Self(), ware, step == kDishOut);
   }
+  hint.keptInView = step == kPutRawItem ? ware.parts.item->Self() : plate.Self();
+  return hint;
 }
 
 int KitchenTutorial::EnableCustomerPointer() const {

@@ -104,10 +104,10 @@ Hint TutorialRes06::FirstLevelHint(int id) const {
     hint.chef = "chef/serve";
     hint.litCustomer = [this] { return DiningRowOnCanvas(Game()); };
     break;
-  case step::kTakeSteak: return TapHint(*kitchen.sources[RawSourceOf(kMainDish) - 1]);
+  case step::kTakeSteak: hint = TapHint(*kitchen.sources[RawSourceOf(kMainDish) - 1]); break;
   case step::kWaitForSteak:
-  case step::kPlateSteak: return CookingHint(grill.parts.item->Self(), grill, id == step::kPlateSteak);
-  case step::kAddSalad: return TapHint(*kitchen.toppings[kSalad]);
+  case step::kPlateSteak: hint = CookingHint(grill.parts.item->Self(), grill, id == step::kPlateSteak); break;
+  case step::kAddSalad: hint = TapHint(*kitchen.toppings[kSalad]); break;
   case step::kServeSteak:
     hint = ServingHint(*kitchen.plates[kMainDish].front());
     hint.litCustomer = LightCustomerOf(Game(), "CD1");
@@ -121,6 +121,7 @@ Hint TutorialRes06::FirstLevelHint(int id) const {
   }
   default: break;
   }
+  hint.keptInView = kitchen.plates[kMainDish].front()->Self();
   return hint;
 }
 

@@ -59,14 +59,15 @@ void AddStars(Object& body, WinPopup::Parts& parts) {
 
 void AddSummary(Object& body, WinPopup::Parts& parts) {
   Object& well = AddImage(body, "ui/well", kSummaryAt, kSummarySize).Self();
-  AddNote(well, "Level", {-206, 0}, 32);
-  parts.levelNumber = AddLabel(well, "", {-126, 0}, 42, {66, 0});
+  AddNote(well, "Level", {-214, 0}, 30);
+  parts.levelNumber = AddLabel(well, "", {-140, 0}, 42, {66, 0});
+  AddNote(well, "Target", {-38, 0}, 30);
 
-  Object& targets = well.AddChild("Targets", {100, 0}, {320, 0});
-  targets.Add<CentredRow>(80.f);
+  Object& targets = well.AddChild("Targets", {144, 0}, {250, 0});
+  targets.Add<CentredRow>(62.f);
   for (int index = 0; index < 4; ++index) {
     Object& slot = targets.AddChild(fmt::format("Target0{}", index + 1)).Hide();
-    parts.targetIcons[index] = AddImage(slot, "", {}, Vec2(60));
+    parts.targetIcons[index] = AddImage(slot, "", {}, Vec2(56));
     PopIn(AddImage(slot, "ui/tick", {22, -16}, Vec2(34)).Self(), 0.4f + 0.12f * float(index));
   }
 }

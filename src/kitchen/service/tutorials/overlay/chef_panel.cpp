@@ -101,7 +101,7 @@ void ChefPanel::Take(const Stance& stance, bool withOkButton) {
 
   parts.TutTxt->style.size = stance.spot->textSize;
   const float okRoom = withOkButton ? kOkSize.y - kOkOverhang - 18 : 0;
-  parts.TutTxt->Self().Place({0, okRoom / 2}).size = area.Size() - Vec2(66, 50 + okRoom);
+  parts.TutTxt->Self().Place({0, okRoom / 2}).size = area.Size() - Vec2(80, 50 + okRoom);
   const Vec2 okAt{(half.x - kOkSize.x / 2 - 30) * stance.facing, kOkSize.y / 2 - kOkOverhang - half.y};
   parts.okButton->Self().Place(okAt).Show(withOkButton);
 }

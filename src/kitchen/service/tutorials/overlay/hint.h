@@ -25,6 +25,8 @@ struct Hint {
   Handle<Object> target;
   /// Lit together with the target, such as a pan's dial.
   std::vector<Handle<Object>> litWithTarget;
+  /// What the chef and her bubble must not cover besides, such as the plate that the food goes to.
+  Handle<Object> keptInView;
   /// A second light, on the canvas, for the customer whom the step is about.
   std::function<std::optional<Rect>()> litCustomer;
   Pointer pointer = Pointer::None;

@@ -125,6 +125,7 @@ void TutorialOverlay::PlacePanel() {
   for (const std::optional<Rect>& area : {LitArea(), Point()}) {
     if (area) keepClear.push_back(*area);
   }
+  if (hint_->keptInView) keepClear.push_back(TapAreaOnCanvas(*hint_->keptInView));
   for (const Handle<Object>& control : hint_->reachable) keepClear.push_back(TapAreaOnCanvas(*control));
   parts_.TutMain->Say(*hint_, keepClear);
 }
