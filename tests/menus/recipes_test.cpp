@@ -37,6 +37,20 @@ TEST_F(Recipes, EveryThirdKeyAnnouncesOneOnce) {
   EXPECT_EQ(WinWith(215), "");
 }
 
+TEST_F(Recipes, APanelStepsBackWhileATallerOneCoversIt) {
+  OpenEmptyScreen();
+  WinWith(3);
+  Tap("View");
+  Wait(0.5);
+  EXPECT_EQ(Require("RecipeUnlockPopup").alpha, 0);
+  EXPECT_EQ(Require("RecipePopup").alpha, 1);
+
+  Tap("Close");
+  WaitUntilGone("RecipePopup");
+  EXPECT_EQ(Require("RecipeUnlockPopup").alpha, 1);
+  EXPECT_EQ(Require("RecipeUnlockPopup/Body/Trim").alpha, 1);
+}
+
 TEST_F(Recipes, TheListShowsProgressAndSharesOnceHoweverOftenItWasOpened) {
   Prefs().SetInt("Keys", 4);
   Prefs().SetFlag("RecipeAwailableToView", true);

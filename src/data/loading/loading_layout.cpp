@@ -29,7 +29,7 @@ void AddTipLine(Object& root) {
   const Vec2 size{std::min(kTipSize.x, root.Game().View().CanvasSize().x - 50), kTipSize.y};
   Object& card = AddImage(root, "ui/card-cream", {0, kTipY}, size).Self().Anchor(anchor::kBottom);
   AddImage(card, "ui/info", {-size.x / 2 + 48, 2}, {50, 50});
-  Object& tip = AddNote(card, " ", {28, 2}, 24, size - Vec2(130, 24)).Self();
+  Object& tip = AddNote(card, " ", {28, 2}, 26, size - Vec2(130, 20)).Self();
   tip.name = "Tip";
   tip.Add<LoadingScreenText>();
 }

@@ -74,7 +74,7 @@ RecipePopupConfig& AddRecipePopup(Object& canvas) {
   AddImage(body, "ui/glow", kPictureAt, Vec2(190));
   auto& page = popup.Self().Add<RecipePopupConfig>(
       RecipePopupConfig::Parts{AddImage(body, "", kPictureAt + Vec2(0, 4), {300, 166}), popup.title,
-                               AddSection(body, "Ingredients", kIngredientsAt, kIngredientsSize, 26, 8),
+                               AddSection(body, "Ingredients", kIngredientsAt, kIngredientsSize, 25, 8),
                                AddSection(body, "Method", kMethodAt, kMethodSize, 34, 40)});
   AddButton(body, "Share", "Share", {kMethodAt.x, -280}, Hue::Blue, {220, 78}, "ui/share")
       .clicked.Connect(page, &RecipePopupConfig::Share);
