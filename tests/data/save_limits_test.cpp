@@ -22,5 +22,12 @@ TEST_F(SaveLimits, ALevelCanBeWonOnASaveWithAbsurdUpgrades) {
   EXPECT_EQ(Prefs().GetInt("diamondsCount"), 7);
 }
 
+TEST_F(SaveLimits, AKitchenWhoseCountsWereTunedToZeroStillHasAWareAndAGlass) {
+  Launch();
+  for (const char* count : {"r1mainIng3", "r1drink"}) Prefs().SetInt(count, 0);
+  Level(1, 1);
+  EXPECT_TRUE(Autoplay().won);
+}
+
 } // namespace
 } // namespace zestova

@@ -23,11 +23,11 @@ void ShowFirst(const KitchenStations::List& objects, int count, bool shown = tru
 } // namespace
 
 int StationSetup::SourceCount(int source) const {
-  return prefs_.GetInt(SharedPreferences::mainIngredientsMaxCounts.at(restaurant_).at(source), 1);
+  return std::max(prefs_.GetInt(SharedPreferences::mainIngredientsMaxCounts.at(restaurant_).at(source)), 1);
 }
 
 int StationSetup::DrinkCount() const {
-  return prefs_.GetInt(SharedPreferences::drinksMaxCounts.at(restaurant_)[0], 1);
+  return std::max(prefs_.GetInt(SharedPreferences::drinksMaxCounts.at(restaurant_)[0]), 1);
 }
 
 void StationSetup::BuildSlotTable(LevelState& level) const {
