@@ -44,13 +44,13 @@ void AddFigures(Object& body, Parts& parts) {
   Object& well = AddImage(body, "ui/well", {kFiguresX, kWellY}, {kFiguresWidth, kWellHeight}).Self();
   const auto addFigure = [&](const char* name, const char* icon, const char* unit, float x) -> Text& {
     Object& figure = well.AddChild(name, {x, 0}, {150, kWellHeight - 10});
-    AddImage(figure, icon, {-40, 0}, Vec2(kIconSide));
-    Text& value = AddLabel(figure, "", {32, 10}, 34, {76, 0});
-    AddNote(figure, unit, {32, -22}, 19, {80, 0});
+    AddImage(figure, icon, {-42, 0}, Vec2(kIconSide));
+    Text& value = AddLabel(figure, "", {34, 11}, 36, {76, 0});
+    AddNote(figure, unit, {34, -22}, 22, {88, 0});
     return value;
   };
-  parts.timeTxt = addFigure("Time", "ui/clock", "seconds", -76);
-  parts.customersTxt = addFigure("Customers", "ui/customers", "guests", 80);
+  parts.timeTxt = addFigure("Time", "ui/clock", "seconds", -78);
+  parts.customersTxt = addFigure("Customers", "ui/customers", "guests", 82);
   parts.timerArea = well;
 }
 
@@ -63,12 +63,12 @@ MedalDishes& AddDishes(Object& body) {
     Object& card = parts.cards[dish]->Self();
     card.name = "Dish0" + std::to_string(dish + 1);
     AddImage(card, "ui/glow", {0, 20}, Vec2(150));
-    parts.dishes[dish] = AddImage(card, "", {0, 22}, {160, 98});
+    parts.dishes[dish] = AddImage(card, "", {0, 20}, {190, 112});
     for (int star = 0; star <= dish; ++star) {
       AddImage(card, "ui/star", {(float(star) - float(dish) / 2) * 44, -50}, Vec2(44));
     }
   }
-  constexpr Vec2 kKeyAt{90, 58};
+  constexpr Vec2 kKeyAt{98, 58};
   parts.rays = AddRays(row, kKeyAt, 160).Self();
   parts.rays->Require<Image>().color = kGold;
   parts.medalIcon = AddImage(row, "ui/round-blue", kKeyAt, Vec2(78)).Self();
@@ -84,9 +84,9 @@ void AddUpgradeButton(Object& body, SelectLevelPopup& popup) {
   popup.parts.UpgradeBtn = AddButton(body, "UpgradeBtn", "Upgrade", kAt, Hue::Blue, {240, 82}, "ui/upgrade");
   popup.parts.UpgradeBtn->clicked.Connect(popup, &SelectLevelPopup::OnUpgradeBtn);
 
-  Object& nudge = AddImage(body, "ui/plate-red", kAt + Vec2(30, -54), {204, 42}).Self();
+  Object& nudge = AddImage(body, "ui/plate-red", kAt + Vec2(14, -56), {226, 44}).Self();
   nudge.name = "TimeToUpgrade";
-  AddLabel(nudge, "Time to upgrade!", {0, 3}, 21, {176, 0});
+  AddLabel(nudge, "Time to upgrade!", {0, 3}, 23, {198, 0});
   Bob(nudge, 5, 1.4f);
   popup.parts.TimeToUpgrade = nudge;
 }

@@ -20,7 +20,7 @@ struct StarPlace {
 constexpr std::array<StarPlace, 3> kStars{
     {{{-150, 136}, 126, 14, 0.3f}, {{0, 152}, 158, 0, 0.55f}, {{150, 136}, 126, -14, 0.8f}}};
 
-constexpr Vec2 kSummaryAt{0, 32}, kSummarySize{552, 78};
+constexpr Vec2 kLevelAt{-188, 32}, kLevelSize{172, 78}, kTargetsAt{94, 32}, kTargetsSize{360, 78};
 constexpr Vec2 kCardSize{180, 146};
 constexpr float kCardRow = -86, kCardStep = 188;
 constexpr Vec2 kRecipeAt{0, -188};
@@ -58,17 +58,18 @@ void AddStars(Object& body, WinPopup::Parts& parts) {
 }
 
 void AddSummary(Object& body, WinPopup::Parts& parts) {
-  Object& well = AddImage(body, "ui/well", kSummaryAt, kSummarySize).Self();
-  AddNote(well, "Level", {-214, 0}, 30);
-  parts.levelNumber = AddLabel(well, "", {-140, 0}, 42, {66, 0});
-  AddNote(well, "Target", {-38, 0}, 30);
+  Object& level = AddImage(body, "ui/well", kLevelAt, kLevelSize).Self();
+  AddNote(level, "Level", {-30, 0}, 27);
+  parts.levelNumber = AddLabel(level, "", {46, 0}, 42, {58, 0});
 
-  Object& targets = well.AddChild("Targets", {144, 0}, {250, 0});
-  targets.Add<CentredRow>(62.f);
+  Object& well = AddImage(body, "ui/well", kTargetsAt, kTargetsSize).Self();
+  AddNote(well, "Target", {-116, 0}, 27);
+  Object& targets = well.AddChild("Targets", {56, 0}, {236, 0});
+  targets.Add<CentredRow>(59.f);
   for (int index = 0; index < 4; ++index) {
     Object& slot = targets.AddChild(fmt::format("Target0{}", index + 1)).Hide();
     parts.targetIcons[index] = AddImage(slot, "", {}, Vec2(56));
-    PopIn(AddImage(slot, "ui/tick", {22, -16}, Vec2(34)).Self(), 0.4f + 0.12f * float(index));
+    PopIn(AddImage(slot, "ui/tick", {15, -18}, Vec2(32)).Self(), 0.4f + 0.12f * float(index));
   }
 }
 
