@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/restaurants.h"
 #include "engine/core/handle.h"
 #include "engine/core/string_map.h"
 
-#include "data/restaurants.h"
 #include <array>
 #include <vector>
 

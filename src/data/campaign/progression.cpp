@@ -23,12 +23,6 @@ void LockAllButTheFirstLevel(SaveStore& prefs) {
   }
 }
 
-void GrantStarsAndKey(SaveStore& prefs, int globalLevel) {
-  const int restaurant = RestaurantOfLevel(globalLevel);
-  prefs.SetFlag(Key(SharedPreferences::isKeyCollected, globalLevel), true);
-  StoreLevelState(prefs, restaurant, LocalLevelIndex(restaurant, globalLevel), 3);
-}
-
 } // namespace
 
 int PositionInPlayOrder(int restaurant) {
@@ -70,6 +64,12 @@ void StoreLevelState(SaveStore& prefs, int restaurant, int localLevel, int state
 
 bool HasLevelKey(const SaveStore& prefs, int globalLevel) {
   return prefs.Flag(Key(SharedPreferences::isKeyCollected, globalLevel));
+}
+
+void GrantStarsAndKey(SaveStore& prefs, int globalLevel) {
+  const int restaurant = RestaurantOfLevel(globalLevel);
+  prefs.SetFlag(Key(SharedPreferences::isKeyCollected, globalLevel), true);
+  StoreLevelState(prefs, restaurant, LocalLevelIndex(restaurant, globalLevel), 3);
 }
 
 int LatestUnlockedRestaurant(const SaveStore& prefs) {

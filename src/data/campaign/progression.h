@@ -27,6 +27,8 @@ int RestaurantOfLevel(int globalLevel);
 int StoredLevelState(const SaveStore& prefs, int restaurant, int localLevel, int fallback = kLevelOpen);
 void StoreLevelState(SaveStore& prefs, int restaurant, int localLevel, int state);
 bool HasLevelKey(const SaveStore& prefs, int globalLevel);
+/// As if the level had been won with three stars. Counting the key is left to the caller.
+void GrantStarsAndKey(SaveStore& prefs, int globalLevel);
 
 /// Always a restaurant of the campaign.
 int LatestUnlockedRestaurant(const SaveStore& prefs);

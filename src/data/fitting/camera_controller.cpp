@@ -9,25 +9,16 @@ namespace zestova {
 namespace {
 
 struct Shape {
-  std::string_view name;
   /// Width by height x 100.
   long ratio;
   std::string_view logLine;
 };
 /// In the order of DeviceClass.
-constexpr Shape kShapes[] = {{"ipad", 133, "pad 4:3"},
-                             {"iphone", 178, "iphone 16:9"},
-                             {"iphoneX", 222, "x 20:9"},
-                             {"iphoneLarge", 200, "x 18:9"},
-                             {"iponexLarge", 211, "x 19:9"}};
+constexpr Shape kShapes[] = {{133, "pad 4:3"}, {178, "iphone 16:9"}, {222, "x 20:9"}, {200, "x 18:9"}, {211, "x 19:9"}};
 
 constexpr Camera kTabletCamera{.position = {0, 1.06f}, .halfHeight = 6.14f, .aspect = 1095.f / 750};
 
 } // namespace
-
-std::string_view DeviceClassName(DeviceClass device) {
-  return kShapes[int(device)].name;
-}
 
 DeviceClass CameraController::CheckDeviceType(Vec2 screenPixels) {
   const long ratio = std::lrint(100.0 * screenPixels.x / screenPixels.y);

@@ -7,9 +7,6 @@ namespace zestova {
 /// The shapes 4:3, 16:9 (and any shape not listed), 20:9, 18:9 and 19:9.
 enum class DeviceClass { ipad, iphone, iphoneX, iphoneLarge, iponexLarge };
 
-/// The class's name in data files.
-std::string_view DeviceClassName(DeviceClass device);
-
 /// Fits the world camera to the device class, when its screen starts and whenever the window changes.
 class CameraController : public Component {
 public:

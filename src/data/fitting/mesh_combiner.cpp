@@ -50,7 +50,7 @@ void CombineMeshesAndTextures::Combine() {
     if (std::ranges::count(textures, renderer->texture) == 0) textures.push_back(renderer->texture);
   }
   int cellsASide = 1;
-  while (cellsASide * cellsASide < std::ssize(textures)) cellsASide *= 2;
+  while (cellsASide * cellsASide < int(textures.size())) cellsASide *= 2;
   if (cellsASide > kMostCellsASide) throw std::runtime_error("Too many pictures for one combined atlas");
 
   const std::string atlas = "combined/" + Self().Path();

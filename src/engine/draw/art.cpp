@@ -60,7 +60,7 @@ const std::vector<const Texture*>& Art::Pages(std::string_view atlas) {
     pages.push_back(&page);
   }
   for (const auto& [id, entry] : index.at("sprites").items()) {
-    const std::string fullName = name + '/' + id;
+    const std::string fullName = std::string(name).append("/").append(id);
     sprites_[fullName] = ReadSprite(fullName, entry, *pages.at(entry.at("page").get<int>()));
   }
   return pages;

@@ -50,8 +50,6 @@ public:
   Vec2 WindowToCanvas(Vec2 pixel) const;
   Vec2 WorldToCanvas(Vec2 point) const;
   Vec2 CanvasToWorld(Vec2 point) const;
-  /// From fractions of the screen, (0, 0) at the bottom left.
-  Vec2 ViewportToCanvas(Vec2 fraction) const { return (fraction - 0.5f) * CanvasSize(); }
 
 private:
   Vec2 windowSize_;

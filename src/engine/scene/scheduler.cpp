@@ -23,7 +23,7 @@ Scheduler::Scheduler(const GameTime& time, Faults& faults) : time_(time), faults
 Scheduler::~Scheduler() = default;
 
 RoutineId Scheduler::Start(const Component& owner, Routine routine) {
-  Task& task = *tasks_.emplace_back(std::make_unique<Task>(RoutineId{++started_}, &owner, std::move(routine)));
+  Task& task = *tasks_.emplace_back(std::make_unique<Task>(Task{RoutineId{++started_}, &owner, std::move(routine)}));
   task.routine.frame_.promise().state = &task.state;
   task.state.next = task.routine.frame_;
   Resume(task);
@@ -56,6 +56,7 @@ void Scheduler::Sweep() {
 
 void Scheduler::StepDue(bool endOfFrame) {
   // Routines started on the way have just had their first step.
+  // NOLINTNEXTLINE(modernize-loop-convert): the list grows while it is walked.
   for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
     Task& task = *tasks_[i];
     if (task.ended || (task.state.wait.kind == Wait::Kind::EndOfFrame) != endOfFrame) continue;

@@ -1,9 +1,9 @@
 #include "kitchen/line/trash_bin_controller.h"
 
+#include "data/audio/sfx_player.h"
 #include "engine/behaviour.h"
 #include "engine/draw/image.h"
 
-#include "data/audio/sfx_player.h"
 #include <algorithm>
 
 namespace zestova {

@@ -16,6 +16,7 @@
 #include "level/customers/customer_controller.h"
 #include "level/tutorial_state.h"
 #include "level/tutorial_steps.h"
+
 #include <algorithm>
 
 namespace zestova {

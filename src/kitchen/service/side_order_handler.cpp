@@ -9,8 +9,8 @@
 #include "kitchen/stations/timer_bar.h"
 #include "level/level_state.h"
 #include "level/tutorial_state.h"
-
 #include "level/tutorial_steps.h"
+
 #include <algorithm>
 
 namespace zestova {

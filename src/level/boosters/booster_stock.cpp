@@ -3,6 +3,7 @@
 #include "engine/behaviour.h"
 #include "engine/kit/kit.h"
 #include "level/boosters/booster_kinds.h"
+
 #include <algorithm>
 
 namespace zestova {

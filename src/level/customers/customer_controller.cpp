@@ -2,6 +2,8 @@
 
 #include "data/game_data.h"
 #include "data/generator/target_handler.h"
+#include "data/lists/list_text.h"
+#include "data/restaurants.h"
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
 #include "level/controller/customer_supply.h"
@@ -12,8 +14,6 @@
 #include "level/effects/falling_candy.h"
 #include "level/seats.h"
 
-#include "data/lists/list_text.h"
-#include "data/restaurants.h"
 #include <algorithm>
 #include <cmath>
 

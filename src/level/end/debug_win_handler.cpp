@@ -4,13 +4,11 @@
 #include "data/generator/target_handler.h"
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
-#include "engine/kit/kit.h"
 #include "level/customers/customer_choice.h"
 #include "level/customers/customer_controller.h"
 #include "level/hud/top_bar.h"
 #include "level/level_state.h"
 #include "services/clock/game_time_manager.h"
-
 
 namespace zestova {
 
@@ -43,15 +41,6 @@ void DebugWinHandler::SetGameWin() {
   topBar_->CheckForStarsStatus();
   topBar_->SetFillBarForDebugWin();
   for (CustomerController* customer : CustomersInPlay(Game())) customer->Leave();
-}
-
-void AddDebugWin(Object& canvas, TopBar& topBar) {
-  Object& tools = canvas.AddChild("DebugWin", {-52, -136}).Anchor(anchor::kTopRight);
-  Button& debug = AddRoundButton(tools, "debugBtn", "ui/glyph-gear", {}, Hue::Grey);
-  Button& win = AddButton(tools, "win3StarBtn", "Win", {-130, 0}, Hue::Gold, kSmallButtonSize, "ui/star");
-  auto& handler = tools.Add<DebugWinHandler>(topBar, debug.Self(), win.Self().Hide());
-  debug.clicked.Connect(handler, &DebugWinHandler::ToggleWinButton);
-  win.clicked.Connect(handler, &DebugWinHandler::SetGameWin);
 }
 
 } // namespace zestova

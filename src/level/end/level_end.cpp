@@ -5,6 +5,7 @@
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
 #include "engine/draw/particles.h"
+#include "level/boosters/booster_stock.h"
 #include "level/controller/main_game_controller.h"
 #include "level/customers/customer_choice.h"
 #include "level/end/end_prompts.h"
@@ -12,11 +13,10 @@
 #include "level/hud/top_bar.h"
 #include "level/targets.h"
 #include "level/tutorial_state.h"
+#include "level/tutorial_steps.h"
 #include "services/analytics/track_analytics.h"
 #include "services/lives/init_script.h"
 
-#include "level/boosters/booster_stock.h"
-#include "level/tutorial_steps.h"
 #include <cmath>
 
 namespace zestova {

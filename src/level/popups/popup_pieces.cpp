@@ -2,23 +2,26 @@
 
 #include "engine/draw/particles.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/ornaments.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/run.h"
 #include "services/look/notice.h"
 
-#include "engine/kit/ornaments.h"
 #include <algorithm>
 
 namespace zestova {
 
-void CentredRow::OnAnimate() {
-  std::vector<Object*> shown = Self().Children();
+void CentreShownChildren(const Object& row, float step) {
+  std::vector<Object*> shown = row.Children();
   std::erase_if(shown, [](const Object* child) { return !child->IsShownItself(); });
   if (shown.empty()) return;
-
-  const float step = std::min(step_, Self().size.x / float(shown.size()));
+  if (row.size.x > 0) step = std::min(step, row.size.x / float(shown.size()));
   float x = -step * float(shown.size() - 1) / 2;
   for (Object* child : shown) child->position.x = std::exchange(x, x + step);
+}
+
+void CentredRow::OnAnimate() {
+  CentreShownChildren(Self(), step_);
 }
 
 void AddHeading(Object& parent, std::string_view text, Vec2 at, float width) {

@@ -9,7 +9,10 @@ namespace zestova {
 
 class Particles;
 
-/// Spreads the shown children of its object evenly around its middle, closer together if they would not fit.
+/// Spreads the shown children evenly around the middle, closer together if the row has a width that they would not fit.
+void CentreShownChildren(const Object& row, float step);
+
+/// Keeps the shown children of its object spread in that way.
 class CentredRow : public Component {
 public:
   explicit CentredRow(float step) : step_(step) {}

@@ -13,12 +13,12 @@
 namespace zestova {
 namespace {
 
-constexpr std::array kAchivTrophys{"rewards/trophy-bronze", "rewards/trophy-silver", "rewards/trophy-gold"};
+constexpr std::array kTrophies{"rewards/trophy-bronze", "rewards/trophy-silver", "rewards/trophy-gold"};
 
 } // namespace
 
 void AchvmntConfig::SetTrophysAndStars(int achivLevel) const {
-  trophyImg->SetSprite(achivLevel > 0 ? kAchivTrophys.at(achivLevel - 1) : "rewards/trophy-empty");
+  trophyImg->SetSprite(achivLevel > 0 ? kTrophies.at(achivLevel - 1) : "rewards/trophy-empty");
   for (int star = 0; star < kAchievementTiers; ++star) stars[star]->Show(star < achivLevel);
 }
 
@@ -83,7 +83,7 @@ void AchievementPopup::CheckCollectability(const AchvmntConfig& row) {
 }
 
 void AchievementPopup::MoveToFront(int id) {
-  std::ranges::stable_partition(order_, [id](int other) { return other == id; });
+  std::stable_partition(order_.begin(), order_.end(), [id](int other) { return other == id; });
   for (int place = 0; place < std::ssize(order_); ++place) PlaceRow(*achivements_[order_[place] - 1].row, place);
 }
 

@@ -45,9 +45,9 @@ Object& AddChefNote(Object& page, std::string name, std::string_view chef, std::
 void AddTabs(Object& root, Object& body, Object& achievementsPage) {
   Object& page = body.AddChild("ChallengesPage").Hide();
   const DailyChallengePopup::Parts parts{
-      .achivBtn = AddTab(body, "AchievementsTab", "Achievements", "ui/trophy", -380, true),
+      .achievementsTab = AddTab(body, "AchievementsTab", "Achievements", "ui/trophy", -380, true),
       .chalBtn = AddTab(body, "ChallengesTab", "Challenges", "ui/calendar", -126, false),
-      .achivPage = achievementsPage,
+      .achievementsPage = achievementsPage,
       .challengePage = page,
       .ChallengeScroll = AddRowList(page, "ChallengeScroll", kListAt, kListSize),
       .emptyNote = AddChefNote(page, "NoChallenges", "chef/welcome", "No challenge right now.\nCome back later!"),
@@ -55,7 +55,7 @@ void AddTabs(Object& root, Object& body, Object& achievementsPage) {
                            "A challenge counts from the moment you accept it.\nGood luck, Chef!"),
       .rewardPopup = AddRewardChallengePopup(root)};
   auto& tabs = root.Add<DailyChallengePopup>(parts);
-  parts.achivBtn->clicked.Connect(tabs, [&tabs] { tabs.ShowChallangePanel(false); });
+  parts.achievementsTab->clicked.Connect(tabs, [&tabs] { tabs.ShowChallangePanel(false); });
   parts.chalBtn->clicked.Connect(tabs, [&tabs] { tabs.ShowChallangePanel(true); });
 }
 

@@ -64,8 +64,8 @@ const ChallengeKind& KindOfChallenge(int type) {
 }
 
 std::span<const ChallengePlan> ChallengesOfDay(int day) {
-  const auto plans = std::ranges::equal_range(kPlans, day, {}, &ChallengePlan::day);
-  return {plans.begin(), plans.end()};
+  return {std::ranges::lower_bound(kPlans, day, {}, &ChallengePlan::day),
+          std::ranges::upper_bound(kPlans, day, {}, &ChallengePlan::day)};
 }
 
 int HoursOfChallengeDay(int day) {

@@ -30,9 +30,9 @@ void DailyChallengePopup::OnDisabled() {
 
 void DailyChallengePopup::ShowChallangePanel(bool show) {
   if (show == parts_.challengePage->IsShownItself()) return;
-  parts_.achivPage->Show(!show);
+  parts_.achievementsPage->Show(!show);
   parts_.challengePage->Show(show);
-  parts_.achivBtn->picture->SetSprite(show ? "ui/tab-off" : "ui/tab-on");
+  parts_.achievementsTab->picture->SetSprite(show ? "ui/tab-off" : "ui/tab-on");
   parts_.chalBtn->picture->SetSprite(show ? "ui/tab-on" : "ui/tab-off");
   if (show) SetCurrentDailyChallanges();
 }

@@ -16,8 +16,8 @@ class ScrollView;
 class DailyChallengePopup : public Component {
 public:
   struct Parts {
-    Handle<Button> achivBtn, chalBtn;
-    Handle<Object> achivPage, challengePage;
+    Handle<Button> achievementsTab, chalBtn;
+    Handle<Object> achievementsPage, challengePage;
     Handle<ScrollView> ChallengeScroll;
     /// What fills the list when it has no row, and when it has only one.
     Handle<Object> emptyNote, cheer;

@@ -2,6 +2,7 @@
 
 #include "data/campaign/selection.h"
 #include "data/game_data.h"
+#include "data/lists/list_text.h"
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
 #include "engine/draw/text.h"
@@ -9,9 +10,9 @@
 #include "engine/widgets/text_field.h"
 #include "engine/widgets/toggle.h"
 
-#include "data/lists/list_text.h"
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace zestova {
 namespace {

@@ -5,7 +5,7 @@
 #include "menus/achievements/achievement_manager.h"
 #include "menus/hints/tutorial_level_screen.h"
 #include "menus/levels/select_level_popup.h"
-#include "menus/map/world_partical_handler.h"
+#include "menus/map/open_popups.h"
 #include "menus/upgrades/kitchen_upgrade_items.h"
 
 #include <algorithm>
@@ -32,7 +32,8 @@ std::optional<Id> ArrivalHint(const SaveStore& prefs, bool upgradesShown) {
   if (prefs.Flag(keys::CanShowFirstMedalMissingTutorial)) return kMissedKey;
   // The upgrade screen shows this one itself when it closes.
   if (prefs.Flag(keys::canShowLifeTutorial) && !upgradesShown) return kLosingALife;
-  if (prefs.Flag(keys::canShowMedalTutorial) && !prefs.Flag(keys::TutLevelScreen[kNotEnoughKeys])) return kNotEnoughKeys;
+  if (prefs.Flag(keys::canShowMedalTutorial) && !prefs.Flag(keys::TutLevelScreen[kNotEnoughKeys]))
+    return kNotEnoughKeys;
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/behaviour.h"
 #include "engine/kit/kit.h"
 #include "engine/widgets/scroll_view.h"
+#include "level/boosters/booster_stock.h"
 #include "level/boosters/boosters_control.h"
 #include "menus/hints/hint_view.h"
 #include "menus/levels/medal_dishes.h"
@@ -15,7 +16,6 @@
 #include "menus/map/select_world_control.h"
 #include "menus/upgrades/kitchen_upgrade_items.h"
 
-#include "level/boosters/booster_stock.h"
 #include <algorithm>
 
 namespace zestova {

@@ -119,10 +119,7 @@ void MedalsInfoPop::BtnBuyClick() {
   }
   PlayClick(*this);
   Selection& selection = Shared<Selection>();
-  for (const int level : missinglevelsNumbers_) {
-    Prefs().SetFlag(Key(SharedPreferences::isKeyCollected, GetLevelNumber(level)), true);
-    StoreLevelState(Prefs(), selection.lUR, level, 3);
-  }
+  for (const int level : missinglevelsNumbers_) GrantStarsAndKey(Prefs(), GetLevelNumber(level));
   const int keys = Prefs().Add(SharedPreferences::Keys, int(missinglevelsNumbers_.size()));
   missinglevelsNumbers_.clear();
   Instance<ResSceneControler>()->SetResKeyIndicator(selection.lUR);

@@ -3,6 +3,7 @@
 #include "data/campaign/selection.h"
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
+#include "level/boosters/booster_stock.h"
 #include "level/level_state.h"
 #include "menus/achievements/achievement_manager.h"
 #include "menus/challenges/daily_challenge_system.h"
@@ -14,7 +15,6 @@
 #include "services/clock/game_time_manager.h"
 #include "services/offers/count_down_timer.h"
 
-#include "level/boosters/booster_stock.h"
 #include <algorithm>
 
 namespace zestova {
@@ -62,10 +62,7 @@ void ResSceneControler::StartTimedOffer() {
     Prefs().SetFlag(keys::CanStartSOcountdown, false);
   }
   float left = Prefs().GetFloat(keys::SOcountdown);
-  if (left != kOfferSeconds) {
-    const std::chrono::duration<float> away = Game().clock.Now() - GetDate(Prefs(), keys::ExitTimeCountDown);
-    left -= std::max(away.count(), 0.f);
-  }
+  if (left != kOfferSeconds) left -= SecondsSince(Prefs(), keys::ExitTimeCountDown, Game().clock.Now());
   if (left <= 0) return;
   parts.EObtn->Show();
   parts.offerCountdown->StartGame(left);

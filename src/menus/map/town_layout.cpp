@@ -4,6 +4,7 @@
 #include "engine/draw/particles.h"
 #include "engine/draw/view.h"
 #include "engine/kit/controls.h"
+#include "engine/kit/ornaments.h"
 #include "engine/motion/animator.h"
 #include "engine/widgets/scroll_view.h"
 #include "menus/map/res_scene_controler.h"
@@ -12,9 +13,9 @@
 #include "menus/map/world_screen_shifter.h"
 #include "menus/widgets/menu_widgets.h"
 
-#include "engine/kit/ornaments.h"
-#include <cmath>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 #include <numbers>
 
 namespace zestova {

@@ -17,7 +17,4 @@ private:
   Routine Watch();
 };
 
-/// Whether a popup, or the loading overlay, is shown anywhere below `root`.
-bool IsAnyPopupOpen(const Object& root);
-
 } // namespace zestova

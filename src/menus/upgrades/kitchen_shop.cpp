@@ -3,9 +3,9 @@
 #include "data/campaign/progression.h"
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
+#include "data/wallet.h"
 #include "engine/behaviour.h"
 
-#include "data/wallet.h"
 #include <algorithm>
 
 namespace zestova {

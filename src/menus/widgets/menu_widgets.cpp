@@ -1,8 +1,8 @@
 #include "menus/widgets/menu_widgets.h"
 
 #include "engine/draw/particles.h"
-
 #include "engine/kit/ornaments.h"
+
 #include <fmt/format.h>
 
 namespace zestova {

@@ -2,8 +2,9 @@
 
 #include "engine/draw/particles.h"
 #include "engine/kit/kit.h"
-
 #include "engine/kit/ornaments.h"
+#include "level/popups/popup_pieces.h"
+
 #include <array>
 
 namespace zestova {
@@ -24,10 +25,7 @@ constexpr float kCardPitch = 216;
 void PrizeCard::Show(std::string_view text) const {
   amount->Set(text);
   root->Show();
-  std::vector<Object*> shown = root->Parent()->Children();
-  std::erase_if(shown, [](const Object* card) { return !card->IsShownItself(); });
-  float x = -kCardPitch * float(shown.size() - 1) / 2;
-  for (Object* card : shown) card->position.x = std::exchange(x, x + kCardPitch);
+  CentreShownChildren(*root->Parent(), kCardPitch);
 }
 
 PrizeCard AddPrizeCard(Object& row, Prize prize) {

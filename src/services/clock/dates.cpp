@@ -17,6 +17,10 @@ void SetDate(SaveStore& prefs, std::string_view key, DateTime moment) {
   prefs.SetString(key, ToIso(moment));
 }
 
+float SecondsSince(const SaveStore& prefs, std::string_view key, DateTime now) {
+  return std::max(float((now - GetDate(prefs, key)).count()), 0.f);
+}
+
 std::optional<DateTime> ParseHttpDate(std::string_view text) {
   using namespace std::chrono;
   std::istringstream in{std::string(text)};

@@ -15,6 +15,8 @@ inline constexpr DateTime kMinimumDate{};
 
 DateTime GetDate(const SaveStore& prefs, std::string_view key);
 void SetDate(SaveStore& prefs, std::string_view key, DateTime moment);
+/// From the saved date to `now`; 0 when the clock has been put back behind it.
+float SecondsSince(const SaveStore& prefs, std::string_view key, DateTime now);
 
 /// "Sun, 31 Jan 2027 09:00:00 GMT"
 std::optional<DateTime> ParseHttpDate(std::string_view text);

@@ -23,8 +23,8 @@ void PluginsIdSetter::RecordExit() {
   // The offer's seconds count from the saved moment, so the two move together. Else an ended offer would come back.
   if (const float left = Prefs().GetFloat(SharedPreferences::SOcountdown); left != 0) {
     const DateTime now = Game().clock.Now();
-    const std::chrono::duration<float> passed = now - GetDate(Prefs(), SharedPreferences::ExitTimeCountDown);
-    Prefs().SetFloat(SharedPreferences::SOcountdown, std::max(left - std::max(passed.count(), 0.f), 0.f));
+    const float passed = SecondsSince(Prefs(), SharedPreferences::ExitTimeCountDown, now);
+    Prefs().SetFloat(SharedPreferences::SOcountdown, std::max(left - passed, 0.f));
     SetDate(Prefs(), SharedPreferences::ExitTimeCountDown, now);
   }
   Prefs().SetFlag("FBPoupatStart", false);

@@ -5,9 +5,9 @@
 #include "data/shared_preferences.h"
 #include "engine/audio/mixer.h"
 #include "engine/behaviour.h"
+#include "engine/kit/popup.h"
 #include "engine/scene/screens.h"
 #include "services/lives/init_script.h"
-#include "services/look/notice.h"
 
 namespace zestova {
 
@@ -31,17 +31,6 @@ Routine LooseLife::Cancel() {
   co_await popup_->Close();
   Self().Hide();
   cancelled.Emit();
-}
-
-void BuildLooseLifePopup(Object& root) {
-  const Notice notice =
-      AddNotice(root, {.title = "Quit Level?", .closeState = "loosLifePopupClose", .closeSeconds = 0.567f},
-                "store/broken-heart", "If you leave now,\nyou will lose a life!");
-  AddLabel(notice.picture.Self(), "-1", {140, 10}, 64);
-  auto& confirmation = root.Add<LooseLife>(notice.popup);
-  notice.AddLeftButton("OkBtn", "Quit", {}, Hue::Red).clicked.Connect(confirmation, &LooseLife::OKButtonPressed);
-  notice.AddRightButton("StayBtn", "Stay").clicked.Connect(confirmation, &LooseLife::CrossPressed);
-  notice.popup.closeButton->clicked.Connect(confirmation, &LooseLife::CrossPressed);
 }
 
 } // namespace zestova

@@ -1,5 +1,6 @@
 #include "services/look/notice.h"
 
+#include "data/audio/audio_controller.h"
 #include "engine/kit/ornaments.h"
 
 namespace zestova {
@@ -35,6 +36,13 @@ Notice AddNotice(Object& root, PopupLook look, std::string_view picture, std::st
   Text& text = AddNote(popup.Body(), message, {0, top - kMessageFromTop}, 33, kMessageBox);
   text.Self().name = "Message";
   return {popup, image, text, -top + kButtonFromBottom};
+}
+
+void HideOnClose(Popup& popup) {
+  popup.closeButton->clicked.Connect(popup, [&popup] {
+    PlayClick(popup);
+    popup.CloseAndHide();
+  });
 }
 
 Object& AddShowcase(Object& parent, std::string name, std::string_view card, Vec2 at, Vec2 size) {

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "data/audio/audio_controller.h"
 #include "engine/scene/run.h"
 #include "services/ads/video_reward.h"
 #include "services/look/notice.h"
@@ -22,10 +21,7 @@ Popup& AddFreeGemsPopup(Object& parent, SpecialOfferScript& offers) {
   const Notice notice = AddNotice(parent.AddFillingChild("WVTGGpopup").Hide(), {.title = "Free Gems"}, "store/gems-2",
                                   fmt::format("Watch a short video\nand get {} gems!", kVideoReward.gems));
   notice.AddMainButton("WatchBtn", "Watch", "ui/video").clicked.Connect(offers, &SpecialOfferScript::WatchVideoForGems);
-  notice.popup.closeButton->clicked.Connect(offers, [&offers, &popup = notice.popup] {
-    PlayClick(offers);
-    popup.CloseAndHide();
-  });
+  HideOnClose(notice.popup);
   return notice.popup;
 }
 
@@ -40,7 +36,8 @@ SpecialOfferScript& AddSpecialOffers(Object& canvas) {
                     {.title = "Special Offers", .size = kPanelSize, .closeState = "PopUpClose", .closeSeconds = 0.8f});
   Object& body = popup.Body();
   AddImage(body, "chef/point", kChefAt, kChefSize);
-  AddNote(AddImage(body, "ui/bubble", kBubbleAt, kBubbleSize).Self(), "My two biggest\ntreats, just for you!", {0, 3}, 24);
+  AddNote(AddImage(body, "ui/bubble", kBubbleAt, kBubbleSize).Self(), "My two biggest\ntreats, just for you!", {0, 3},
+          24);
   Button& first = AddOfferCard(body, "SO1Btn", product::kSpecialOffer1, kFirstOfferAt);
   Button& second = AddOfferCard(body, "SO2Btn", product::kSpecialOffer2, kSecondOfferAt);
   first.clicked.Connect(offers, &SpecialOfferScript::BuySpecialOffer1);

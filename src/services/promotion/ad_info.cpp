@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "platform/config.h"
 #include "services/promotion/plist_reader.h"
+
 #include <span>
 
 namespace zestova {

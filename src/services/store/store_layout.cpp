@@ -132,8 +132,7 @@ Popup& AddFreeCoinsPopup(Object& root, StoreManager& store) {
   Button& watch = notice.AddMainButton("RewardCoinsBtn", "Watch", "ui/video");
   watch.clicked.Connect(store, &StoreManager::RewardCoins);
   watch.clicked.Connect(notice.popup, &Popup::CloseAndHide);
-  notice.popup.closeButton->clicked.Connect(store, &StoreManager::PlayBtnSound);
-  notice.popup.closeButton->clicked.Connect(notice.popup, &Popup::CloseAndHide);
+  HideOnClose(notice.popup);
   return notice.popup;
 }
 

@@ -11,6 +11,9 @@ namespace zestova::sidegame {
 /// Covers every change between the side game's screens. It lifts as its screen starts.
 class Curtain : public Component {
 public:
+  /// The states of its animator.
+  static constexpr std::string_view kLift = "LoadingArriving", kDrop = "LoadingGameplayDeparting";
+
   explicit Curtain(Animator& animator);
 
   /// Comes down, and then opens what `SceneToLoad` asks for.

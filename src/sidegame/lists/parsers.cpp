@@ -1,11 +1,12 @@
 #include "sidegame/lists/parsers.h"
 
+#include "data/lists/list_text.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 
-#include "data/lists/list_text.h"
-#include <algorithm>
 #include <pugixml.hpp>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace zestova::sidegame {

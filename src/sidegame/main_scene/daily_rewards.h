@@ -17,6 +17,7 @@ public:
   /// By day.
   static constexpr std::array DailyRewardAmount{0, 100, 200, 300, 400, 500, 1000};
   static constexpr int kLastDay = 6;
+  static constexpr std::string_view kPopup = "PopUpDailyReward";
 
   /// The cards of days 1 to 6.
   explicit DailyRewards(std::vector<Handle<Image>> cards) : cards_(std::move(cards)) {}

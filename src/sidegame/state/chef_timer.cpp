@@ -19,8 +19,8 @@ void Store(Run& run, float seconds) {
 float Timer::SecondsLeft(const Run& run) {
   const SaveStore& prefs = run.Prefs();
   if (prefs.GetInt("ChefPlayed") == 0) return 0;
-  const auto passed = float((run.clock.Now() - GetDate(prefs, kLastSeenKey)).count());
-  return std::clamp(prefs.GetFloat("ChefTimer") - std::max(passed, 0.f), 0.f, kWaitSeconds);
+  const float passed = SecondsSince(prefs, kLastSeenKey, run.clock.Now());
+  return std::clamp(prefs.GetFloat("ChefTimer") - passed, 0.f, kWaitSeconds);
 }
 
 void Timer::StartCountdown(Run& run, float seconds) {

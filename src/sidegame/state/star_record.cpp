@@ -1,8 +1,10 @@
 #include "sidegame/state/star_record.h"
 
 #include "data/lists/list_text.h"
-#include <algorithm>
+
 #include <fmt/ranges.h>
+
+#include <algorithm>
 
 namespace zestova::sidegame {
 namespace {

@@ -19,8 +19,6 @@ inline constexpr const char *kIngredient = "ingredient", *kDrink = "drink", *kDr
 /// Something that follows the pointer from a press on it, and is back in its place once it has been dropped.
 class DraggedItem : public Station {
 public:
-  bool IsDragged() const { return dragged_; }
-
   void OnPress() override;
   void OnRelease() override;
   void OnAnimate() override;

@@ -8,12 +8,12 @@
 #include "kitchen/line/ingredient_tap_handler.h"
 #include "kitchen/service/tutorials/overlay/tutorial_overlay.h"
 #include "level/boosters/booster_kinds.h"
+#include "level/boosters/booster_stock.h"
 #include "level/controller/main_game_controller.h"
 #include "level/popups/pause_manager.h"
 #include "level/tutorial_state.h"
 #include "level/tutorial_steps.h"
 
-#include "level/boosters/booster_stock.h"
 #include <algorithm>
 
 namespace zestova {

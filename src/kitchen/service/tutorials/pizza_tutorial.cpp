@@ -6,13 +6,13 @@
 #include "kitchen/line/cooking_ware_handler.h"
 #include "kitchen/line/dish_codes.h"
 #include "kitchen/line/dish_holder.h"
+#include "kitchen/line/pizzeria_hints.h"
 #include "kitchen/open_kitchen.h"
 #include "level/customers/customer_choice.h"
 #include "level/customers/customer_controller.h"
 #include "level/tutorial_state.h"
-
-#include "kitchen/line/pizzeria_hints.h"
 #include "level/tutorial_steps.h"
+
 #include <algorithm>
 
 namespace zestova {

@@ -1,4 +1,3 @@
-#include "data/audio/audio_controller.h"
 #include "engine/kit/kit.h"
 #include "engine/kit/ornaments.h"
 #include "engine/kit/popup.h"
@@ -7,6 +6,7 @@
 #include "level/popups/popup_pieces.h"
 #include "level/popups/result/game_over_popup.h"
 #include "services/identity/links.h"
+#include "services/look/notice.h"
 #include "services/store/store_widgets.h"
 
 namespace zestova {
@@ -85,10 +85,7 @@ Popup& AddFreeReward(Object& body, const FreeReward& reward, int column, GameOve
   AddNote(well, reward.text, {0, -42}, 25, {284, 110});
   AddButton(panel.Body(), "WatchBtn", "Watch", {0, -190}, Hue::Green, kMainButtonSize, "ui/video")
       .clicked.Connect(popup, watch);
-  panel.closeButton->clicked.Connect(panel, [&panel] {
-    PlayClick(panel);
-    panel.CloseAndHide();
-  });
+  HideOnClose(panel);
   return panel;
 }
 

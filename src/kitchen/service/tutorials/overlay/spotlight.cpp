@@ -2,11 +2,11 @@
 
 #include "engine/draw/art.h"
 #include "engine/draw/draw_list.h"
+#include "engine/kit/kit.h"
 #include "engine/scene/run.h"
 
 #include <glm/common.hpp>
 
-#include "engine/kit/kit.h"
 #include <algorithm>
 #include <array>
 #include <cmath>

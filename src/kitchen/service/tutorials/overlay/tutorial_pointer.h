@@ -7,6 +7,8 @@ namespace zestova {
 /// The bobbing hand that asks for a tap, or the arrow that only draws the eye. Both turn away from the screen's edges.
 class TutorialPointer : public Component {
 public:
+  static constexpr float kArrowSize = 90;
+
   TutorialPointer(Object& hand, Object& arrow);
 
   /// Each takes a place on the canvas, and returns the room that the pointer needs there.
