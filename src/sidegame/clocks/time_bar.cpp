@@ -30,7 +30,7 @@ TimeBar AddTimeBar(Object& parent, std::string name, std::string iceName, Vec2 a
   Image& fill = AddBar(parent, std::move(name), at, size);
   fill.SetSprite("diner/bar");
   Image& ice = Named(AddImage(*fill.Self().Parent(), "diner/ice", {}, size + Vec2(18, 42)), std::move(iceName));
-  const TimeBar bar{fill, AnimateIce(ice.Self())};
+  TimeBar bar{fill, AnimateIce(ice.Self())};
   bar.SetFill(1);
   return bar;
 }
