@@ -29,11 +29,11 @@ bool TossCoin(Random& random) {
 } // namespace
 
 LevelMenu::LevelMenu(int restaurant, int level) : restaurant_(restaurant), level_(level) {
-  const bool first = IsFirstRestaurant();
+  const UnlockLevels unlock = UnlockLevelsOf(restaurant);
   kinds_.push_back(kMainDish);
-  if (level >= (first ? GameData::hamAptzrUnlkLvl : GameData::aptzrUnlkLvl)) kinds_.push_back(kAppetizer);
+  if (level >= unlock.appetizer) kinds_.push_back(kAppetizer);
   kinds_.push_back(kDrink);
-  if (level >= (first ? GameData::hamSideOdrUnlkLvl : GameData::sideOdrUnlkLvl)) kinds_.push_back(kSideOrder);
+  if (level >= unlock.sideOrder) kinds_.push_back(kSideOrder);
 }
 
 bool LevelMenu::IsFirstRestaurant() const {

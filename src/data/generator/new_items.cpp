@@ -20,6 +20,14 @@ constexpr NewItem kNewItems[] = {
 
 } // namespace
 
+UnlockLevels UnlockLevelsOf(int restaurant) {
+  if (restaurant == GameData::FirstRestaurantIndex) {
+    return {GameData::hamAptzrUnlkLvl, GameData::hamMainTpngUnlkLvl, GameData::hamAptzrTpngUnlkLvl,
+            GameData::hamSideOdrUnlkLvl};
+  }
+  return {GameData::aptzrUnlkLvl, GameData::mainTpng1UnlkLvl, GameData::aptzrTpngUnlkLvl, GameData::sideOdrUnlkLvl};
+}
+
 const NewItem* NewItemOf(int restaurant, int level) {
   const bool inFirstRestaurant = restaurant == GameData::FirstRestaurantIndex;
   for (const NewItem& item : kNewItems) {

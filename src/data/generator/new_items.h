@@ -13,6 +13,12 @@ struct NewItem {
   const char* code;
 };
 
+/// The level indexes, within a restaurant, from which customers order these.
+struct UnlockLevels {
+  int appetizer, mainTopping, appetizerTopping, sideOrder;
+};
+UnlockLevels UnlockLevelsOf(int restaurant);
+
 /// Null for a level, given by its index within the restaurant, that brings nothing new.
 const NewItem* NewItemOf(int restaurant, int level);
 

@@ -17,6 +17,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 std::uint8_t ToByte(float share) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every quad drawn.
   return std::uint8_t(std::clamp(share, 0.f, 1.f) * 255 + 0.5f);
 }
 

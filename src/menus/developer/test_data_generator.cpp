@@ -2,6 +2,7 @@
 
 #include "data/campaign/selection.h"
 #include "data/game_data.h"
+#include "data/generator/new_items.h"
 #include "data/lists/list_text.h"
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
@@ -77,11 +78,12 @@ void TestDataGenerator::SelectCurrentLevel(const std::string& text) {
   const int level = Shared<Selection>().resLevel = number - 1;
 
   const bool first = resNum_ == GameData::FirstRestaurantIndex;
-  parts_.dishesUnlock[kAppetizer]->SetOn(level >= (first ? GameData::hamAptzrUnlkLvl : GameData::aptzrUnlkLvl));
-  parts_.dishesUnlock[kSideOrder]->SetOn(level >= (first ? GameData::hamSideOdrUnlkLvl : GameData::sideOdrUnlkLvl));
-  parts_.toppingUnlocked[0]->SetOn(level >= (first ? GameData::hamMainTpngUnlkLvl : GameData::mainTpng1UnlkLvl));
+  const UnlockLevels unlock = UnlockLevelsOf(resNum_);
+  parts_.dishesUnlock[kAppetizer]->SetOn(level >= unlock.appetizer);
+  parts_.dishesUnlock[kSideOrder]->SetOn(level >= unlock.sideOrder);
+  parts_.toppingUnlocked[0]->SetOn(level >= unlock.mainTopping);
   parts_.toppingUnlocked[1]->SetOn(!first && level >= GameData::mainTpng2UnlkLvl);
-  parts_.toppingUnlocked[2]->SetOn(level >= (first ? GameData::hamAptzrTpngUnlkLvl : GameData::aptzrTpngUnlkLvl));
+  parts_.toppingUnlocked[2]->SetOn(level >= unlock.appetizerTopping);
 }
 
 void TestDataGenerator::GetCoinsNeeded(const std::string& text) {

@@ -6,7 +6,7 @@ namespace zestova {
 
 bool IsAnyPopupOpen(const Object& root) {
   if (!root.IsShown()) return false;
-  if (root.layer == layer::kPopup || root.layer == layer::kLoading) return true;
+  if (const int own = root.layer.value_or(layer::kWorld); own == layer::kPopup || own == layer::kLoading) return true;
   for (int child = 0; child < root.ChildCount(); ++child) {
     if (IsAnyPopupOpen(root.Child(child))) return true;
   }

@@ -7,6 +7,7 @@
 #include "engine/scene/screens.h"
 #include "menus/widgets/prize_cards.h"
 #include "services/purchases/products.h"
+#include "services/store/goods_cards.h"
 #include "services/store/store_widgets.h"
 
 #include <numeric>
@@ -61,13 +62,9 @@ Button& AddOffer(Object& body, int number, int productIndex, Vec2 at) {
   AddImage(card, Key("store/offer-", number), {-104, 30}, {164, 136});
 
   const int boosters = std::reduce(product.boosters.begin(), product.boosters.end());
-  std::vector<std::pair<const char*, std::string>> contents;
-  if (product.coins > 0) contents.emplace_back("ui/coin", std::to_string(product.coins));
-  if (product.gems > 0) contents.emplace_back("ui/gem", std::to_string(product.gems));
-  if (boosters > 0) contents.emplace_back("rewards/boosters", fmt::format("{} Boosters", boosters));
-  if (product.unlimitedLifeHours > 0)
-    contents.emplace_back("ui/heart-infinite", fmt::format("{}h", product.unlimitedLifeHours));
-  if (product.removesAds) contents.emplace_back("ui/no-ads", "No Ads");
+  std::vector<PackContent> contents = MainContents(product);
+  const auto afterCurrencies = contents.begin() + int(product.coins > 0) + int(product.gems > 0);
+  if (boosters > 0) contents.insert(afterCurrencies, {"rewards/boosters", fmt::format("{} Boosters", boosters)});
 
   Object& well = AddImage(card, "ui/well", {88, 2}, {192, 198}).Self();
   const float pitch = std::min(184 / float(contents.size()), 46.f);

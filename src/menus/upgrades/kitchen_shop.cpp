@@ -2,6 +2,7 @@
 
 #include "data/campaign/progression.h"
 #include "data/game_data.h"
+#include "data/generator/new_items.h"
 #include "data/shared_preferences.h"
 #include "data/wallet.h"
 #include "engine/behaviour.h"
@@ -43,7 +44,7 @@ bool KitchenShop::IsOffered(int id) const {
 
 bool KitchenShop::IsItemUnlocked(int id) const {
   if (id != kSideOrderSlots && id != kSideOrderPrice) return true;
-  const int levelRequiredToUnlock = HasSingleDish() ? GameData::hamSideOdrUnlkLvl : GameData::sideOdrUnlkLvl;
+  const int levelRequiredToUnlock = UnlockLevelsOf(resNo_).sideOrder;
   return highestUnlockLevel_ >= GetSelectedLevelOfRestaurent(levelRequiredToUnlock);
 }
 

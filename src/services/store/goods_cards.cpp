@@ -22,23 +22,7 @@ constexpr std::array<std::string_view, kBoosterKinds> kBoosterIcons{
 constexpr float kPackTitleY = 184, kPackPictureY = 92, kPackWellY = -62, kPackButtonY = -170;
 constexpr float kPackWellHeight = 136, kContentsRowHeight = 42;
 
-/// An icon with an amount beside it.
-struct Content {
-  std::string_view icon;
-  std::string amount;
-};
-
-std::vector<Content> MainContents(const Product& product) {
-  std::vector<Content> contents;
-  if (product.coins > 0) contents.push_back({"ui/coin", std::to_string(product.coins)});
-  if (product.gems > 0) contents.push_back({"ui/gem", std::to_string(product.gems)});
-  if (product.unlimitedLifeHours > 0)
-    contents.push_back({"ui/heart-infinite", fmt::format("{}h", product.unlimitedLifeHours)});
-  if (product.removesAds) contents.push_back({"ui/no-ads", "No Ads"});
-  return contents;
-}
-
-void AddContent(Object& well, const Content& content, Vec2 left, float width) {
+void AddContent(Object& well, const PackContent& content, Vec2 left, float width) {
   constexpr float kIcon = 36;
   AddImage(well, content.icon, left + Vec2{kIcon / 2, 0}, Vec2(kIcon));
   const float textWidth = width - kIcon - 6;
@@ -57,7 +41,7 @@ void AddBoosterRow(Object& well, int first, int last, float y, float step, std::
 }
 
 void ListContents(Object& well, const Product& product) {
-  const std::vector<Content> contents = MainContents(product);
+  const std::vector<PackContent> contents = MainContents(product);
   const int kinds = int(std::ranges::count_if(product.boosters, [](int count) { return count > 0; }));
   const std::string count = fmt::format("x{}", product.boosters[0]);
   const float column = well.size.x / 2 - 8;
@@ -113,6 +97,16 @@ GoodsCard AddPackCard(Object& parent, int productIndex, std::string_view card, V
   well.Add<Image>("ui/well");
   ListContents(well, product);
   return {root, image, {0, kPackButtonY}, {200, 72}};
+}
+
+std::vector<PackContent> MainContents(const Product& product) {
+  std::vector<PackContent> contents;
+  if (product.coins > 0) contents.push_back({"ui/coin", std::to_string(product.coins)});
+  if (product.gems > 0) contents.push_back({"ui/gem", std::to_string(product.gems)});
+  if (product.unlimitedLifeHours > 0)
+    contents.push_back({"ui/heart-infinite", fmt::format("{}h", product.unlimitedLifeHours)});
+  if (product.removesAds) contents.push_back({"ui/no-ads", "No Ads"});
+  return contents;
 }
 
 std::string ProductPicture(int productIndex) {

@@ -7,6 +7,8 @@
 
 namespace zestova {
 
+struct Product;
+
 /// Something for sale, with room for one button at its foot.
 struct GoodsCard {
   Object& root;
@@ -29,6 +31,14 @@ GoodsCard AddLargeCard(Object& parent, std::string name, std::string_view card, 
                        std::string_view caption, Vec2 at, Vec2 size);
 /// A pack or an offer, with everything in it listed. It is as tall as kOfferCardSize.
 GoodsCard AddPackCard(Object& parent, int productIndex, std::string_view card, Vec2 at, float width);
+
+/// An icon with an amount beside it.
+struct PackContent {
+  std::string_view icon;
+  std::string amount;
+};
+/// All that a product grants but for its boosters: coins, gems, unlimited lives and no ads, in that order.
+std::vector<PackContent> MainContents(const Product& product);
 
 std::string ProductPicture(int productIndex);
 std::string_view BoosterIcon(int booster);
