@@ -1,5 +1,7 @@
 #include "engine/bare_run.h"
+#include "engine/core/files.h"
 #include "engine/draw/capture.h"
+#include "engine/draw/page_reader.h"
 #include "engine/kit/kit.h"
 
 namespace zestova {
@@ -43,10 +45,35 @@ TEST_F(Drawing, TextWrapsAndShrinksIntoItsBoxAndMarkupTakesNoRoom) {
             AddLabel(run.Canvas(), "Hot", {}, 30).Extent());
 }
 
+TEST_F(Drawing, LettersStayRightInTheFrameInWhichTheirPageMakesRoom) {
+  run.View().SetWindowSize({1280, 720});
+  AddLabel(run.Canvas(), "Soup", {0, 300}, 30);
+  Text& crowd = AddLabel(run.Canvas(), "", {0, 5000}, 150);
+  const auto picture = [this] {
+    Step();
+    return CaptureScreen(run).rgba;
+  };
+  const auto expected = picture();
+  // Out of sight, large letters first make the page grow and then fill it.
+  for (const char* letters : {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", "0ÀÁÂÃÄÅÈÉÊËÒÓÔÕÖÙÚÛÜ"}) {
+    crowd.Set(letters);
+    EXPECT_TRUE(picture() == expected) << letters;
+  }
+}
+
 TEST_F(Drawing, AMissingSpriteIsAFault) {
   AddImage(run.Canvas(), "ui/no-such-thing");
   Step();
   expectedFaults = 1;
+}
+
+TEST(Pictures, APageReadInStripsIsTheSameAsOneReadWhole) {
+  const std::string file = ReadAsset("art/hud.0.qoi");
+  PageReader reader(file);
+  Pixels page(reader.Width(), reader.Height());
+  while (reader.RowsRead() < page.height) reader.ReadRows({page.At(0, reader.RowsRead()), std::size_t(page.width) * 4});
+  EXPECT_TRUE(page.rgba == DecodePage(file).rgba);
+  EXPECT_THROW(DecodePage(file.substr(0, file.size() / 2)), std::runtime_error);
 }
 
 TEST(Pictures, OnlyWholeOnesOfABoundedSizeAreDecoded) {

@@ -23,7 +23,7 @@ constexpr int kDragRestFrames = 6;
 
 } // namespace
 
-Driver::Driver(const GameSetup& setup, DateTime date) : clock_(date), game_(setup, clock_) {}
+Driver::Driver(const GameSetup& setup, DateTime date, Speaker* speaker) : clock_(date), game_(setup, clock_, speaker) {}
 
 Run& Driver::Launched() {
   game_.Launch();

@@ -14,7 +14,7 @@ class Driver {
 public:
   static constexpr int kFramesPerSecond = 60;
 
-  explicit Driver(const GameSetup& setup, DateTime date = kDriverDate);
+  explicit Driver(const GameSetup& setup, DateTime date = kDriverDate, Speaker* speaker = nullptr);
 
   /// Does not launch the game.
   Run& CurrentRun() { return game_.CurrentRun(); }

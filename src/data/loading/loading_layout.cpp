@@ -68,7 +68,7 @@ void BuildBootScreen(Run& run) {
 
 void RegisterLoading(Run& run) {
   run.Templates().Register("Loading", BuildLoadingOverlay);
-  run.Screens().Register(std::string(kBootScreen), {.build = BuildBootScreen, .atlases = {"loading"}});
+  run.Screens().Register(std::string(kBootScreen), {.build = BuildBootScreen});
 }
 
 } // namespace zestova

@@ -3,6 +3,7 @@
 #include "engine/core/handle.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace zestova {
@@ -12,8 +13,10 @@ template <class... Args>
 class Signal {
 public:
   void Connect(const Referable& owner, std::function<void(Args...)> listener) {
-    std::erase_if(connections_, [](const Connection& connection) { return !connection.owner.Alive(); });
-    connections_.push_back({owner.Life(), std::move(listener)});
+    auto next = connections_ ? std::make_shared<Connections>(*connections_) : std::make_shared<Connections>();
+    std::erase_if(*next, [](const Connection& connection) { return !connection.owner.Alive(); });
+    next->push_back({owner.Life(), std::move(listener)});
+    connections_ = std::move(next);
   }
 
   /// `button.clicked.Connect(shop, &Shop::OnBuy)`
@@ -22,11 +25,12 @@ public:
     Connect(owner, [&owner, method](Args... args) { (owner.*method)(args...); });
   }
 
-  void DisconnectAll() { connections_.clear(); }
+  void DisconnectAll() { connections_.reset(); }
 
   void Emit(Args... args) const {
-    // A listener may connect another, so walk a copy.
-    for (const Connection& connection : std::vector(connections_)) {
+    const std::shared_ptr<const Connections> walked = connections_;
+    if (!walked) return;
+    for (const Connection& connection : *walked) {
       if (connection.owner.Alive()) connection.listener(args...);
     }
   }
@@ -36,7 +40,10 @@ private:
     Pulse owner;
     std::function<void(Args...)> listener;
   };
-  std::vector<Connection> connections_;
+  using Connections = std::vector<Connection>;
+
+  /// Replaced and never changed, because a listener may connect another while the list is walked.
+  std::shared_ptr<const Connections> connections_;
 };
 
 } // namespace zestova

@@ -15,8 +15,10 @@ struct Texture {
   std::string file;
   Pixels pixels;
   Vec2 size{};
-  /// Rises whenever `pixels` change.
+  /// Rises whenever `pixels` are replaced.
   int version = 0;
+  /// The parts of `pixels` that have been drawn on since then, oldest first.
+  std::vector<Rect> patches;
 };
 
 /// A named part of a texture. Art pixels are those of a 1920x1080 screen.
@@ -43,7 +45,7 @@ public:
   void Adopt(std::string name, Pixels pixels);
   const std::vector<const Texture*>& Pages(std::string_view atlas);
 
-  /// Pages that a screen loaded ahead will need; the window uploads them between frames.
+  /// Pages that the screen, or one that is loaded ahead, will need; the window fetches them between frames.
   std::vector<const Texture*> wanted;
 
 private:

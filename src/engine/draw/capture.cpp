@@ -72,8 +72,7 @@ Pixels CaptureScreen(Run& run) {
   for (std::size_t alpha = 3; alpha < frame.rgba.size(); alpha += 4) frame.rgba[alpha] = 255;
 
   std::map<const Texture*, Pixels> pages;
-  for (int i = 0; i < list.BatchCount(); ++i) {
-    const DrawList::Batch& batch = list.BatchAt(i);
+  for (const DrawList::Batch& batch : list.Batches()) {
     const Texture& texture = *batch.texture;
     if (!texture.file.empty() && !pages.contains(&texture)) pages[&texture] = DecodePage(ReadAsset(texture.file));
     for (const Quad& quad : batch.quads)

@@ -1,14 +1,23 @@
 #include "engine/draw/draw_list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zestova {
 
 namespace {
 
+/// More than any screen needs, so that a busy moment does not have to wait for memory.
+constexpr std::size_t kUsualBatches = 128, kUsualQuads = 4096;
+
+void Include(Rect& area, Vec2 low, Vec2 high) {
+  area = {{std::min(area.min.x, low.x), std::min(area.min.y, low.y)},
+          {std::max(area.max.x, high.x), std::max(area.max.y, high.y)}};
+}
+
 Rect AreaOf(const DrawList::Quad& quad) {
   Rect area{quad[0].position, quad[0].position};
-  for (const Vertex& vertex : quad) area = area.Union({vertex.position, vertex.position});
+  for (const Vertex& vertex : quad) Include(area, vertex.position, vertex.position);
   return area;
 }
 
@@ -25,33 +34,54 @@ std::uint8_t ToByte(float share) {
 
 void DrawList::Clear(Vec2 windowSize) {
   windowSize_ = windowSize;
-  used_ = 0;
+  const auto restart = [](auto& list, std::size_t room) {
+    list.clear();
+    list.reserve(room);
+  };
+  restart(batches_, kUsualBatches);
+  restart(latestOfBatch_, kUsualBatches);
+  restart(added_, kUsualQuads);
+  restart(byBatch_, kUsualQuads);
+  restart(links_, kUsualQuads);
 }
 
 void DrawList::Add(const Texture& texture, const Quad& quad, const Rect& clip, bool additive) {
   const Rect area = AreaOf(quad);
   if (!Overlap(area, clip)) return;
-  Batch& batch = BatchFor(texture, area, clip, additive);
-  batch.covered = batch.covered.Union(area);
-  batch.quads.push_back(quad);
+  const std::size_t batch = BatchFor(texture, area, clip, additive);
+  Include(batches_[batch].covered, area.min, area.max);
+  links_.push_back({area, std::exchange(latestOfBatch_[batch], int(added_.size()))});
+  added_.push_back(quad);
+}
+
+void DrawList::Finish() {
+  byBatch_.resize(added_.size());
+  auto first = byBatch_.end();
+  for (std::size_t batch = batches_.size(); batch-- > 0;) {
+    const auto end = first;
+    for (int quad = latestOfBatch_[batch]; quad != kNone; quad = links_[quad].earlier) *--first = added_[quad];
+    batches_[batch].quads = {first, end};
+  }
 }
 
 // A quad may join an earlier batch as long as nothing drawn since then lies where it goes.
-DrawList::Batch& DrawList::BatchFor(const Texture& texture, const Rect& area, const Rect& clip, bool additive) {
-  for (int i = used_ - 1; i >= 0; --i) {
-    Batch& batch = batches_[i];
-    if (batch.texture == &texture && batch.clip == clip && batch.additive == additive) return batch;
-    const auto inTheWay = [&](const Quad& quad) { return Overlap(AreaOf(quad), area); };
-    if (Overlap(batch.covered, area) && std::ranges::any_of(batch.quads, inTheWay)) break;
+std::size_t DrawList::BatchFor(const Texture& texture, const Rect& area, const Rect& clip, bool additive) {
+  for (std::size_t i = batches_.size(); i-- > 0;) {
+    const Batch& batch = batches_[i];
+    if (batch.texture == &texture && batch.clip == clip && batch.additive == additive) return i;
+    if (Touches(i, area)) break;
   }
-  if (used_ == int(batches_.size())) batches_.emplace_back();
-  Batch& batch = batches_[used_++];
-  batch.texture = &texture;
-  batch.clip = clip;
-  batch.additive = additive;
-  batch.covered = area;
-  batch.quads.clear();
-  return batch;
+  batches_.push_back({&texture, clip, additive, area, {}});
+  latestOfBatch_.push_back(kNone);
+  return batches_.size() - 1;
+}
+
+bool DrawList::Touches(std::size_t batch, const Rect& area) const {
+  if (!Overlap(batches_[batch].covered, area)) return false;
+  for (int quad = latestOfBatch_[batch]; quad != kNone; quad = links_[quad].earlier) {
+    if (Overlap(links_[quad].area, area)) return true;
+  }
+  return false;
 }
 
 void Brush::Draw(const Texture& texture, const Rect& area, const Rect& uv, Color color) const {

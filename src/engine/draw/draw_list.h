@@ -4,6 +4,7 @@
 #include "engine/core/geometry.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace zestova {
@@ -28,23 +29,35 @@ public:
     Rect clip;
     bool additive;
     Rect covered;
-    std::vector<Quad> quads;
+    std::span<const Quad> quads;
   };
 
   void Clear(Vec2 windowSize);
   void Add(const Texture& texture, const Quad& quad, const Rect& clip, bool additive);
+  /// Hands each batch its quads, once all have been added.
+  void Finish();
 
   Vec2 WindowSize() const { return windowSize_; }
-  int BatchCount() const { return used_; }
-  const Batch& BatchAt(int index) const { return batches_[index]; }
+  /// One draw call each, back to front.
+  const std::vector<Batch>& Batches() const { return batches_; }
+  std::size_t QuadCount() const { return added_.size(); }
 
 private:
-  Batch& BatchFor(const Texture& texture, const Rect& area, const Rect& clip, bool additive);
+  /// Each batch is a chain through the added quads, latest first, so no batch needs memory of its own.
+  struct Link {
+    Rect area;
+    int earlier;
+  };
+  static constexpr int kNone = -1;
+
+  std::size_t BatchFor(const Texture& texture, const Rect& area, const Rect& clip, bool additive);
+  bool Touches(std::size_t batch, const Rect& area) const;
 
   Vec2 windowSize_{};
-  /// Those beyond `used_` are kept for their memory.
   std::vector<Batch> batches_;
-  int used_ = 0;
+  std::vector<int> latestOfBatch_;
+  std::vector<Quad> added_, byBatch_;
+  std::vector<Link> links_;
 };
 
 /// Draws one object into a list, in that object's own coordinates.

@@ -27,6 +27,7 @@ public:
 private:
   struct Faces;
   Faces& Opened();
+  void MakeRoom();
   Glyph Render(char32_t letter, int size, bool outline);
 
   std::unique_ptr<Faces> faces_;

@@ -1,9 +1,10 @@
 #include "engine/draw/pixels.h"
 
+#include "engine/draw/page_reader.h"
+
 #include <SDL_image.h>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 
 namespace zestova {
 
@@ -73,9 +74,10 @@ std::optional<Pixels> DecodePicture(std::string_view bytes, int longestSide) {
 }
 
 Pixels DecodePage(std::string_view bytes) {
-  std::optional<Pixels> pixels = Decode(bytes, IMG_LoadQOI_RW);
-  if (!pixels) throw std::runtime_error("an atlas page is damaged");
-  return std::move(*pixels);
+  PageReader reader{std::string(bytes)};
+  Pixels page(reader.Width(), reader.Height());
+  reader.ReadRows(page.rgba);
+  return page;
 }
 
 std::string EncodePng(const Pixels& pixels) {

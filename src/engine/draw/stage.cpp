@@ -3,7 +3,6 @@
 #include "engine/draw/art.h"
 #include "engine/draw/draw_list.h"
 #include "engine/draw/view.h"
-#include "engine/draw/visual.h"
 #include "engine/input/tap_area.h"
 #include "engine/scene/run.h"
 #include "engine/scene/tree.h"
@@ -63,10 +62,9 @@ void Stage::Draw(const Run& run, DrawList& list) const {
   DrawBackdrop(run, list);
   for (const Placed& placed : placed_) {
     if (placed.alpha <= 0 || placed.clip.Empty()) continue;
+    const Brush brush{list, placed.toWindow, placed.clip, placed.alpha, UnitsPerArtPixel(placed.object->InSpace())};
     for (const auto& component : placed.object->Components()) {
-      if (auto* visual = dynamic_cast<Visual*>(component.get()); visual && visual->IsActive()) {
-        visual->Draw({list, placed.toWindow, placed.clip, placed.alpha, UnitsPerArtPixel(placed.object->InSpace())});
-      }
+      if (component->IsActive()) component->Draw(brush);
     }
   }
 }

@@ -13,6 +13,7 @@ class Object;
 class Random;
 class Run;
 class SaveStore;
+struct Brush;
 struct GameTime;
 
 /// A piece of behaviour or of look, owned by one object. Its constructor only takes its references and settings:
@@ -39,6 +40,8 @@ public:
   virtual void OnRelease() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  /// Only a Visual draws. The hook is here so that the stage need not ask each component for its type.
+  virtual void Draw(const Brush& /*brush*/) {}
 
   Object& Self() const { return *object_; }
   Run& Game() const { return *run_; }

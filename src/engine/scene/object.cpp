@@ -17,6 +17,7 @@ Object& Object::AddChild(std::string childName, Vec2 at, Vec2 childSize) {
   child.parent_ = this;
   child.shownInTree_ = shownInTree_;
   child.size = childSize;
+  ++run_.Tree().objectsMade_;
   if (awake_) run_.Tree().sleeping_.emplace_back(child);
   return child.Place(at);
 }

@@ -172,10 +172,18 @@ void Run::Step(float seconds) {
 }
 
 const DrawList& Run::Draw() {
-  systems_->drawList.Clear(View().WindowSize());
+  DrawList& list = systems_->drawList;
+  const auto draw = [&] {
+    list.Clear(View().WindowSize());
+    faults.Contain([&] { systems_->stage.Draw(*this, list); });
+  };
   systems_->stage.Arrange(*this);
-  faults.Contain([this] { systems_->stage.Draw(*this, systems_->drawList); });
-  return systems_->drawList;
+  const int fontVersion = Font().Page().version;
+  draw();
+  // When the page of glyphs had to make room, the letters drawn before that point at the wrong places.
+  if (Font().Page().version != fontVersion) draw();
+  list.Finish();
+  return list;
 }
 
 void Run::SetApplicationPaused(bool paused) {

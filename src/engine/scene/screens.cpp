@@ -21,6 +21,14 @@ std::vector<std::string> KeysOf(const auto& map) {
   return keys;
 }
 
+void WantPagesOf(const ScreenPlan& plan, Art& art) {
+  art.wanted.clear();
+  for (const std::string& atlas : plan.atlases) {
+    const auto& pages = art.Pages(atlas);
+    art.wanted.insert(art.wanted.end(), pages.begin(), pages.end());
+  }
+}
+
 } // namespace
 
 void Screens::Register(std::string name, ScreenPlan plan) {
@@ -44,12 +52,7 @@ void Screens::LoadAhead(std::string_view name) {
   if (!Check(name)) return;
   ahead_ = name;
   pagesAhead_ = 0;
-  Art& art = run_.Art();
-  art.wanted.clear();
-  for (const std::string& atlas : plans_.find(name)->second.atlases) {
-    const auto& pages = art.Pages(atlas);
-    art.wanted.insert(art.wanted.end(), pages.begin(), pages.end());
-  }
+  WantPagesOf(plans_.find(name)->second, run_.Art());
 }
 
 float Screens::AheadProgress() const {
@@ -68,10 +71,11 @@ void Screens::EndFrame() {
 
   run_.Tree().ClearScreen();
   current_ = std::exchange(next_, {});
-  if (std::exchange(ahead_, {}) != current_) run_.Art().wanted.clear();
+  ahead_.clear();
   Log("Screen: {}", current_);
 
   const ScreenPlan& plan = plans_.at(current_);
+  WantPagesOf(plan, run_.Art());
   run_.time.screenLoadedAt = run_.time.now;
   run_.View().camera = {};
   run_.View().SetOrientation(plan.orientation);

@@ -28,6 +28,8 @@ public:
   void Animate();
   void ForEachActive(const std::function<void(Component&)>& visit);
   void FreeDestroyed() { destroyed_.clear(); }
+  /// Since the run began.
+  std::uint64_t ObjectsMade() const { return objectsMade_; }
 
 private:
   friend class Component;
@@ -53,6 +55,7 @@ private:
   std::vector<Component*> fixedSteppers_, frameTakers_, animators_;
   /// A stack of snapshots, because hooks change the tree while it is walked.
   std::vector<Component*> walking_;
+  std::uint64_t objectsMade_ = 0;
   bool listsAreStale_ = true;
 };
 

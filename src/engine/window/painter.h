@@ -1,46 +1,32 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <unordered_map>
-#include <vector>
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/draw/draw_list.h"
+#include "engine/window/texture_cache.h"
 
 namespace zestova {
 
-class DrawList;
 class Run;
-struct Texture;
 
-/// Paints a run's frames with the window's renderer. It uploads a texture when it is first needed or wanted ahead,
-/// and lets go of those that a new screen does not use.
+/// Paints a run's frames with the window's renderer. A texture is uploaded when it is first needed or wanted ahead.
+/// Whenever other pages are wanted, as for a new screen, those that are neither wanted nor in sight are let go.
 class Painter {
 public:
-  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
 
-  void Paint(Run& run);
+  void Paint(Run& run, const DrawList& list);
 
 private:
-  struct Release {
-    void operator()(SDL_Texture* texture) const;
-  };
-  struct Uploaded {
-    std::unique_ptr<SDL_Texture, Release> texture;
-    int version = 0;
-    std::uint64_t lastUsed = 0;
-  };
+  using Batches = std::span<const DrawList::Batch>;
 
-  SDL_Texture* Upload(const Texture& texture);
-  void Submit(const DrawList& list);
-  void LoadOneWanted(const std::vector<const Texture*>& wanted);
+  Batches InSight(Batches batches) const;
+  bool IsSolid(const DrawList::Batch& batch) const;
+  void LetGoOfTheRest(Run& run, Batches inSight);
+  void Submit(const DrawList::Batch& batch);
 
   SDL_Renderer* renderer_;
-  std::unordered_map<const Texture*, Uploaded> uploaded_;
+  TextureCache textures_;
   std::vector<int> indices_;
-  std::uint64_t frame_ = 0;
-  double screenLoadedAt_ = 0;
+  std::vector<const Texture*> wanted_;
 };
 
 } // namespace zestova

@@ -35,6 +35,7 @@ struct Video {
   Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
@@ -121,8 +122,8 @@ void Window::Pump(Run& run) {
   run.View().SetWindowSize(PixelSize());
 }
 
-void Window::Paint(Run& run) {
-  native_->painter->Paint(run);
+void Window::Paint(Run& run, const DrawList& list) {
+  native_->painter->Paint(run, list);
 }
 
 void Window::Loop(Run& run) {
@@ -133,7 +134,7 @@ void Window::Loop(Run& run) {
   for (Pump(run); !run.QuitRequested(); Pump(run)) {
     const Steady::time_point now = Steady::now();
     run.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
-    Paint(run);
+    Paint(run, run.Draw());
     std::this_thread::sleep_until(now + kShortestFrame);
   }
 }

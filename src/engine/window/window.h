@@ -7,6 +7,7 @@
 
 namespace zestova {
 
+class DrawList;
 class Run;
 
 /// The desktop window: it turns the system's events into a run's input and paints the run's frames.
@@ -22,7 +23,7 @@ public:
   Vec2 PixelSize() const;
   /// Passes on what has happened. While the window is minimised the run is paused and this call sleeps.
   void Pump(Run& run);
-  void Paint(Run& run);
+  void Paint(Run& run, const DrawList& list);
   /// Steps and paints the run, at most 60 times a second unless the display sets the pace, until it asks to quit.
   void Loop(Run& run);
 

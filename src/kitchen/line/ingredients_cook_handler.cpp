@@ -45,12 +45,19 @@ constexpr float kBurningTimeInBurnProofPan = 100;
 
 } // namespace
 
+void IngredientsCookHandler::OnCreated() {
+  const auto spriteOf = [this](std::string_view state) {
+    return Kitchen().SpriteFor(fmt::format("{}-{}", RoleOfKind(dishKind), state));
+  };
+  looks_ = {spriteOf("raw"), spriteOf("cooked"), spriteOf("burned")};
+}
+
 void IngredientsCookHandler::OnEnabled() {
   const CookingRules& rules = kCookingRules[Restaurant()];
   const GameData& data = Shared<GameData>();
   BeginCooking(dishKind == kMainDish ? data.MainPreprTime : data.AptzrPrepTime,
                Tutorial().isTutorialActive ? kBurningTimeInTutorial : rules.burningTime);
-  ShowFood("raw");
+  parts_.food->SetSprite(looks_.raw);
   rules.rawPunch.Play(parts_.food->Self());
   PlaySfx(*this, rules.cooking);
   Start(WaitForBurningBooster());
@@ -97,7 +104,7 @@ void IngredientsCookHandler::BecomeCooked() {
   if (rules.logs) Log("dish cooked");
   isDishCooked = true;
   isDishCooking = false;
-  ShowFood("cooked");
+  parts_.food->SetSprite(looks_.cooked);
   ware->parts.green->Hide();
   if (Restaurant() == kSteakHouse) {
     PassesTutorial({onboarding::kWaitForSteak});
@@ -115,15 +122,11 @@ void IngredientsCookHandler::BecomeCooked() {
 void IngredientsCookHandler::BecomeBurned() {
   const CookingRules& rules = kCookingRules[Restaurant()];
   if (rules.logs) Log("dish burned");
-  ShowFood("burned");
+  parts_.food->SetSprite(looks_.burned);
   PlaySfx(*this, rules.burned);
   Burn();
   rules.donePunch.Play(parts_.food->Self());
   if (Restaurant() == kSteakHouse) Tutorial().showFirstBurnDishTutorial.Emit(Self().name);
-}
-
-void IngredientsCookHandler::ShowFood(std::string_view state) {
-  Dress(*parts_.food, fmt::format("{}-{}", RoleOfKind(dishKind), state));
 }
 
 } // namespace zestova

@@ -2,6 +2,8 @@
 
 #include "kitchen/line/cooking_timer.h"
 
+#include <string>
+
 namespace zestova {
 
 /// The timer of the item on a ware. Showing the item's object starts it raw; it cooks, and burns if it is left.
@@ -11,6 +13,7 @@ public:
 
   const int dishKind;
 
+  void OnCreated() override;
   void OnEnabled() override;
   void OnFrame() override;
 
@@ -20,7 +23,10 @@ private:
   void RunBurningTimer();
   void BecomeCooked();
   void BecomeBurned();
-  void ShowFood(std::string_view state);
+
+  struct {
+    std::string raw, cooked, burned;
+  } looks_;
 };
 
 using IngredientsCookHandler_0 = IngredientsCookHandler;

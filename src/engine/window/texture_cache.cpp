@@ -1,0 +1,91 @@
+#include "engine/window/texture_cache.h"
+
+#include "engine/core/files.h"
+#include "engine/draw/art.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace zestova {
+
+namespace {
+
+constexpr std::size_t kStripBytes = 512 << 10;
+/// About two milliseconds' work, which brings in a kitchen in half a second.
+constexpr int kStripsAhead = 4;
+
+bool AllOpaque(std::span<const std::uint8_t> rgba) {
+  for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+    if (rgba[alpha] != 255) return false;
+  }
+  return true;
+}
+
+} // namespace
+
+void TextureCache::Release::operator()(SDL_Texture* texture) const {
+  SDL_DestroyTexture(texture);
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), strip_(kStripBytes) {}
+
+SDL_Texture* TextureCache::Get(const Texture& texture) {
+  Entry& entry = entries_[&texture];
+  if (texture.file.empty()) CatchUp(entry, texture);
+  while (!entry.IsWhole()) FetchStrip(entry, texture);
+  return entry.texture.get();
+}
+
+bool TextureCache::IsOpaque(const Texture& texture) const {
+  const auto found = entries_.find(&texture);
+  return found != entries_.end() && found->second.IsWhole() && found->second.opaque;
+}
+
+void TextureCache::FetchAhead(const std::vector<const Texture*>& pages) {
+  const auto next = std::ranges::find_if(pages, [this](const Texture* page) { return !entries_[page].IsWhole(); });
+  if (next == pages.end()) return;
+  Entry& entry = entries_[*next];
+  for (int strip = 0; strip < kStripsAhead && !entry.IsWhole(); ++strip) FetchStrip(entry, **next);
+}
+
+void TextureCache::KeepOnly(const std::vector<const Texture*>& needed) {
+  std::erase_if(entries_, [&](const auto& entry) { return std::ranges::count(needed, entry.first) == 0; });
+}
+
+void TextureCache::Create(Entry& entry, int width, int height) {
+  entry.texture.reset();
+  entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+  if (!entry.texture) throw std::runtime_error(SDL_GetError());
+  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+}
+
+void TextureCache::FetchStrip(Entry& entry, const Texture& page) {
+  if (!entry.texture) {
+    entry.reader.emplace(ReadAsset(page.file));
+    Create(entry, entry.reader->Width(), entry.reader->Height());
+    entry.opaque = true;
+  }
+  PageReader& reader = *entry.reader;
+  SDL_Rect area{0, reader.RowsRead(), reader.Width(), 0};
+  area.h = reader.ReadRows(strip_);
+  SDL_UpdateTexture(entry.texture.get(), &area, strip_.data(), area.w * 4);
+  entry.opaque = entry.opaque && AllOpaque(std::span(strip_).first(std::size_t(area.w) * area.h * 4));
+  if (reader.RowsRead() == reader.Height()) entry.reader.reset();
+}
+
+void TextureCache::CatchUp(Entry& entry, const Texture& picture) {
+  const Pixels& pixels = picture.pixels;
+  const auto send = [&](const Rect& part) {
+    const SDL_Rect area{int(part.min.x), int(part.min.y), int(part.Size().x), int(part.Size().y)};
+    SDL_UpdateTexture(entry.texture.get(), &area, pixels.At(area.x, area.y), pixels.width * 4);
+  };
+  if (!entry.texture || entry.version != picture.version) {
+    Create(entry, pixels.width, pixels.height);
+    send({{}, picture.size});
+    entry.version = picture.version;
+    entry.patches = picture.patches.size();
+  }
+  while (entry.patches < picture.patches.size()) send(picture.patches[entry.patches++]);
+}
+
+} // namespace zestova

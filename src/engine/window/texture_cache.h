@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/draw/page_reader.h"
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace zestova {
+
+struct Texture;
+
+/// The renderer's copies of a run's textures. An atlas page goes from its file to the renderer strip by strip.
+/// Owned by the painter.
+class TextureCache {
+public:
+  explicit TextureCache(SDL_Renderer* renderer);
+
+  /// Whole and up to date. Throws when a page's file is missing or damaged.
+  SDL_Texture* Get(const Texture& texture);
+  /// A page that is here, and of which no pixel lets anything through.
+  bool IsOpaque(const Texture& texture) const;
+  /// Spends a small part of a frame on the first of the pages that is not here yet.
+  void FetchAhead(const std::vector<const Texture*>& pages);
+  void KeepOnly(const std::vector<const Texture*>& needed);
+
+private:
+  struct Release {
+    void operator()(SDL_Texture* texture) const;
+  };
+  struct Entry {
+    std::unique_ptr<SDL_Texture, Release> texture;
+    /// For as long as rows of a page are missing.
+    std::optional<PageReader> reader;
+    bool opaque = false;
+    int version = 0;
+    std::size_t patches = 0;
+
+    bool IsWhole() const { return texture && !reader; }
+  };
+
+  void Create(Entry& entry, int width, int height);
+  void FetchStrip(Entry& entry, const Texture& page);
+  void CatchUp(Entry& entry, const Texture& picture);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<const Texture*, Entry> entries_;
+  std::vector<std::uint8_t> strip_;
+};
+
+} // namespace zestova
