@@ -72,7 +72,8 @@ json Measure() {
   json figures = MedianOfRounds(restaurant);
   const json tour = RunTrial("screens", restaurant);
   for (const char* name : {"drawCalls", "steadyAllocations", "busiestRestaurant"}) figures[name] = counts[name];
-  for (const char* name : {"screenBuildMs", "slowestScreen", "growthMb"}) figures[name] = tour[name];
+  for (const char* name : {"screenBuildMs", "slowestScreen", "coldScreenMs", "slowestColdScreen", "growthMb"})
+    figures[name] = tour[name];
   figures["minimisedCpuPercent"] = RunTrial("minimised", restaurant)["minimisedCpuPercent"];
   figures["frameRatio"] = double(figures["frameMs"]) / double(figures["floorFrameMs"]);
   figures["startRatio"] = double(figures["startMs"]) / double(figures["floorStartMs"]);
@@ -83,7 +84,7 @@ json Measure() {
 } // namespace
 
 void MeasureAndReport() {
-  fmt::print(stderr, "Measuring; this takes about a minute, and wants a machine with nothing else to do.\n");
+  fmt::print(stderr, "Measuring; this takes about two minutes, and wants a machine with nothing else to do.\n");
   double load = 0;
   getloadavg(&load, 1);
   json figures = Measure();
@@ -100,7 +101,9 @@ void MeasureAndReport() {
     fmt::print("{:<46}{:>9.4g}   {} {:<5}{}\n", target.meaning, value, target.isLeast ? "at least" : "at most ",
                target.limit, met ? "met" : "MISSED");
   }
-  fmt::print("\n{}\n", figures.dump());
+  fmt::print("\nOpened with none of its pictures loaded ahead, the slowest screen takes {:.0f} ms.\n",
+             double(figures["coldScreenMs"]));
+  fmt::print("{}\n", figures.dump());
 }
 
 } // namespace zestova

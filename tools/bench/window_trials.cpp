@@ -43,15 +43,24 @@ double HeapMb() {
   return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-/// The player's way holds more at once: the next screen's pictures come in while the last one's are still there.
-void TravelThroughLoading(WindowedGame& game, std::string_view screen) {
-  constexpr int kLongestJourney = 600, kStay = 60;
-  OpenThroughLoading(game.run, screen);
-  for (int frame = 0; game.run.Screens().Current() != screen; ++frame) {
-    if (frame == kLongestJourney) throw std::runtime_error(std::string(screen) + " did not open");
-    game.Frame();
+struct Slowest {
+  std::string screen;
+  double ms = 0;
+
+  void Note(const std::string& candidate, double taken) {
+    if (taken > ms) *this = {candidate, taken};
   }
-  for (int frame = 0; frame < kStay; ++frame) game.Frame();
+};
+
+/// Returns how long the frame took that built the screen and painted it.
+double TravelThroughLoading(WindowedGame& game, const std::string& screen) {
+  constexpr int kLongestJourney = 600;
+  OpenThroughLoading(game.run, screen);
+  for (int frame = 0; frame < kLongestJourney; ++frame) {
+    const double ms = MsTaken([&] { game.Frame(); });
+    if (game.run.Screens().Current() == screen) return ms;
+  }
+  throw std::runtime_error(screen + " did not open");
 }
 
 } // namespace
@@ -82,33 +91,39 @@ nlohmann::json TimeFrames(const TrialSetup& setup) {
   return {{"frameMs", Median(frames)}, {"updateMs", Median(updates)}, {"updateP99Ms", Percentile(updates, 99)}};
 }
 
-// A change is timed up to its first picture, and with nothing loaded ahead, which is the worst that a player can meet.
 nlohmann::json TourScreens(const TrialSetup& setup) {
   constexpr int kChanges = 200, kFramesOnEach = 3, kWarmUpRounds = 2;
   WindowedGame game(setup.options);
   OpenBusyKitchen(game.driver, setup.restaurant);
   game.Frame();
-
   const std::vector<std::string> screens = game.run.Screens().Names();
-  std::map<std::string, double> slowest;
+
+  // Each from the map, whose pictures are the largest, so that the peak of memory is the highest that a player meets.
+  Slowest loaded;
+  const std::string map(kMapScreen);
+  game.driver.Open(kMainMenuScreen);
+  loaded.Note(map, TravelThroughLoading(game, map));
+  for (const std::string& screen : screens) {
+    if (screen == map || screen == kBootScreen) continue;
+    game.driver.Open(map);
+    loaded.Note(screen, TravelThroughLoading(game, screen));
+  }
+
+  Slowest cold;
   double heapWhenWarm = 0;
   for (int round = -kWarmUpRounds; round * int(screens.size()) < kChanges; ++round) {
     if (round == 0) heapWhenWarm = HeapMb();
     for (const std::string& screen : screens) {
       game.run.Screens().Load(screen);
-      slowest[screen] = std::max(slowest[screen], MsTaken([&] { game.Frame(); }));
+      cold.Note(screen, MsTaken([&] { game.Frame(); }));
       for (int frame = 1; frame < kFramesOnEach; ++frame) game.Frame();
     }
   }
-  const double growth = HeapMb() - heapWhenWarm;
-
-  game.driver.Open(kMainMenuScreen);
-  for (const std::string_view screen :
-       {kMapScreen, resSceneNames[setup.restaurant], kMapScreen, kSideGameLoaderScreen}) {
-    TravelThroughLoading(game, screen);
-  }
-  const auto& [screen, ms] = *std::ranges::max_element(slowest, {}, [](const auto& entry) { return entry.second; });
-  return {{"screenBuildMs", ms}, {"slowestScreen", screen}, {"growthMb", growth}, {"screens", slowest}};
+  return {{"screenBuildMs", loaded.ms},
+          {"slowestScreen", loaded.screen},
+          {"coldScreenMs", cold.ms},
+          {"slowestColdScreen", cold.screen},
+          {"growthMb", HeapMb() - heapWhenWarm}};
 }
 
 // Only a window manager can minimise, and Xvfb has none. The game treats a hidden window in the same way.

@@ -47,11 +47,8 @@ void Painter::Paint(Run& run, const DrawList& list) {
   SDL_RenderClear(renderer_);
   for (const DrawList::Batch& batch : inSight) run.faults.Contain([&] { Submit(batch); });
   SDL_RenderPresent(renderer_);
-  if (wantsOthers) {
-    ReturnFreeMemory();
-  } else {
-    run.faults.Contain([&] { textures_.FetchAhead(wanted_); });
-  }
+  if (wantsOthers) return ReturnFreeMemory();
+  run.faults.Contain([&] { textures_.FetchAhead(wanted_); });
 }
 
 // A picture such as the loading overlay's hides the whole screen beneath it.

@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/draw/art.h"
+#include "engine/draw/page_reader.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -11,8 +12,6 @@ namespace zestova {
 namespace {
 
 constexpr std::size_t kStripBytes = 512 << 10;
-/// About two milliseconds' work, which brings in a kitchen in half a second.
-constexpr int kStripsAhead = 4;
 
 bool AllOpaque(std::span<const std::uint8_t> rgba) {
   for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
@@ -32,20 +31,18 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer), strip_
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   Entry& entry = entries_[&texture];
   if (texture.file.empty()) CatchUp(entry, texture);
-  while (!entry.IsWhole()) FetchStrip(entry, texture);
+  if (!entry.texture) Fetch(entry, texture);
   return entry.texture.get();
 }
 
 bool TextureCache::IsOpaque(const Texture& texture) const {
   const auto found = entries_.find(&texture);
-  return found != entries_.end() && found->second.IsWhole() && found->second.opaque;
+  return found != entries_.end() && found->second.opaque;
 }
 
 void TextureCache::FetchAhead(const std::vector<const Texture*>& pages) {
-  const auto next = std::ranges::find_if(pages, [this](const Texture* page) { return !entries_[page].IsWhole(); });
-  if (next == pages.end()) return;
-  Entry& entry = entries_[*next];
-  for (int strip = 0; strip < kStripsAhead && !entry.IsWhole(); ++strip) FetchStrip(entry, **next);
+  const auto next = std::ranges::find_if(pages, [this](const Texture* page) { return !entries_[page].texture; });
+  if (next != pages.end()) Get(**next);
 }
 
 void TextureCache::KeepOnly(const std::vector<const Texture*>& needed) {
@@ -59,18 +56,17 @@ void TextureCache::Create(Entry& entry, int width, int height) {
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
 }
 
-void TextureCache::FetchStrip(Entry& entry, const Texture& page) {
-  if (!entry.texture) {
-    entry.reader.emplace(ReadAsset(page.file));
-    Create(entry, entry.reader->Width(), entry.reader->Height());
-    entry.opaque = true;
+void TextureCache::Fetch(Entry& entry, const Texture& page) {
+  PageReader reader(ReadAsset(page.file));
+  Create(entry, reader.Width(), reader.Height());
+  bool opaque = true;
+  while (reader.RowsRead() < reader.Height()) {
+    SDL_Rect area{0, reader.RowsRead(), reader.Width(), 0};
+    area.h = reader.ReadRows(strip_);
+    SDL_UpdateTexture(entry.texture.get(), &area, strip_.data(), area.w * 4);
+    opaque = opaque && AllOpaque(std::span(strip_).first(std::size_t(area.w) * area.h * 4));
   }
-  PageReader& reader = *entry.reader;
-  SDL_Rect area{0, reader.RowsRead(), reader.Width(), 0};
-  area.h = reader.ReadRows(strip_);
-  SDL_UpdateTexture(entry.texture.get(), &area, strip_.data(), area.w * 4);
-  entry.opaque = entry.opaque && AllOpaque(std::span(strip_).first(std::size_t(area.w) * area.h * 4));
-  if (reader.RowsRead() == reader.Height()) entry.reader.reset();
+  entry.opaque = opaque;
 }
 
 void TextureCache::CatchUp(Entry& entry, const Texture& picture) {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/draw/page_reader.h"
-
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -20,11 +18,11 @@ class TextureCache {
 public:
   explicit TextureCache(SDL_Renderer* renderer);
 
-  /// Whole and up to date. Throws when a page's file is missing or damaged.
+  /// Up to date. Throws when a page's file is missing or damaged.
   SDL_Texture* Get(const Texture& texture);
   /// A page that is here, and of which no pixel lets anything through.
   bool IsOpaque(const Texture& texture) const;
-  /// Spends a small part of a frame on the first of the pages that is not here yet.
+  /// Fetches the first of the pages that is not here yet.
   void FetchAhead(const std::vector<const Texture*>& pages);
   void KeepOnly(const std::vector<const Texture*>& needed);
 
@@ -34,17 +32,13 @@ private:
   };
   struct Entry {
     std::unique_ptr<SDL_Texture, Release> texture;
-    /// For as long as rows of a page are missing.
-    std::optional<PageReader> reader;
     bool opaque = false;
     int version = 0;
     std::size_t patches = 0;
-
-    bool IsWhole() const { return texture && !reader; }
   };
 
   void Create(Entry& entry, int width, int height);
-  void FetchStrip(Entry& entry, const Texture& page);
+  void Fetch(Entry& entry, const Texture& page);
   void CatchUp(Entry& entry, const Texture& picture);
 
   SDL_Renderer* renderer_;
