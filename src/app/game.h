@@ -31,7 +31,6 @@ public:
   void WarmUp();
 
 private:
-
   std::string firstScreen_;
   /// Read before the save is opened, so that bad settings change nothing.
   Config config_;

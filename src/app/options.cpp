@@ -30,8 +30,8 @@ Vec2 ParseSize(const std::string& text) {
   char excess = 0;
   const bool parsed = std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &excess) == 2;
   if (!parsed || std::min(width, height) < kShortestSide || std::max(width, height) > kLongestSide) {
-    throw CLI::ValidationError("--size", fmt::format("give a size such as 1280x720, with sides from {} to {}",
-                                                     kShortestSide, kLongestSide));
+    throw CLI::ValidationError(
+        "--size", fmt::format("give a size such as 1280x720, with sides from {} to {}", kShortestSide, kLongestSide));
   }
   return {width, height};
 }
@@ -60,7 +60,8 @@ std::optional<Options> ParseOptions(CLI::App& program, int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     throw std::runtime_error(fmt::format("{}. Run with --help to see the options.", error.what()));
   }
-  if (options.dataFolder.empty()) throw std::runtime_error("There is no folder for the save. Name one with --data-dir.");
+  if (options.dataFolder.empty())
+    throw std::runtime_error("There is no folder for the save. Name one with --data-dir.");
   if (!options.screen.empty()) RequireScreen(options.screen);
   options.dataFolder = fs::absolute(options.dataFolder);
   return options;

@@ -6,19 +6,21 @@ namespace zestova {
 namespace {
 
 constexpr SystemNotice kRestored{"SaveRestored", "Save Restored", "chef/welcome", "Your saved game was damaged.",
-                           "We went back to the copy from your last visit. The damaged file has been kept in the "
-                           "game's data folder."};
-constexpr SystemNotice kLost{"SaveLost", "Save Damaged", "chef/sad", "Your saved game could not be read.",
-                       "There was no good copy, so this is a new game. The damaged file has been kept in the game's "
-                       "data folder."};
+                                 "We went back to the copy from your last visit. The damaged file has been kept in the "
+                                 "game's data folder."};
+constexpr SystemNotice kLost{
+    "SaveLost", "Save Damaged", "chef/sad", "Your saved game could not be read.",
+    "There was no good copy, so this is a new game. The damaged file has been kept in the game's "
+    "data folder."};
 constexpr SystemNotice kFailing{"SaveFailing", "Cannot Save", "chef/sad", "Your progress is not being saved.",
-                          "The disk may be full. Free some space before you quit: the game keeps trying and will "
-                          "catch up by itself."};
+                                "The disk may be full. Free some space before you quit: the game keeps trying and will "
+                                "catch up by itself."};
 
 } // namespace
 
 void SaveNotices::OnStarted() {
-  if (found_ != SaveFile::Condition::Sound) ShowNotice(Game(), found_ == SaveFile::Condition::StartedAfresh ? kLost : kRestored);
+  if (found_ != SaveFile::Condition::Sound)
+    ShowNotice(Game(), found_ == SaveFile::Condition::StartedAfresh ? kLost : kRestored);
   Start(WatchWrites());
 }
 

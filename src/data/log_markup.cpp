@@ -5,9 +5,9 @@
 namespace zestova {
 
 std::string Colored(std::string_view message, Colors color) {
-  constexpr std::string_view kNames[] = {"aqua",  "black",  "blue", "brown",     "cyan", "darkblue", "fuchsia",
-                                         "green", "grey",   "lightblue", "lime", "magenta", "maroon", "navy",
-                                         "olive", "purple", "red",  "silver",    "teal", "white",    "yellow"};
+  constexpr std::string_view kNames[] = {"aqua",  "black",  "blue",      "brown",  "cyan",    "darkblue", "fuchsia",
+                                         "green", "grey",   "lightblue", "lime",   "magenta", "maroon",   "navy",
+                                         "olive", "purple", "red",       "silver", "teal",    "white",    "yellow"};
   return Colored(message, kNames[int(color)]);
 }
 

@@ -6,7 +6,6 @@
 #include "level/popups/result/game_over_popup.h"
 #include "level/popups/result/win_popup.h"
 
-
 namespace zestova {
 
 void InstallLevel(Run& run) {

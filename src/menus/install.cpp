@@ -7,12 +7,12 @@
 #include "menus/keys/game_end_popup.h"
 #include "menus/levels/select_level_popup.h"
 #include "menus/map/res_scene_controler.h"
-#include "menus/story/story_handler.h"
-#include "menus/title/game_start_controller.h"
 #include "menus/recipes/recipe_system.h"
 #include "menus/rewards/daily_reward_system.h"
 #include "menus/rewards/returner_reward.h"
 #include "menus/settings/setting_popup.h"
+#include "menus/story/story_handler.h"
+#include "menus/title/game_start_controller.h"
 #include "menus/upgrades/kitchen_upgrade.h"
 
 namespace zestova {

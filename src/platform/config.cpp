@@ -69,9 +69,9 @@ Config ReadConfig(const std::filesystem::path& file) {
     const std::string quoted = nlohmann::json(name).dump();
     const Setting* setting = std::ranges::find(kSettings, name, &Setting::name);
     if (setting == std::end(kSettings)) {
-LogError("{} names an unknown setting, {}", file.string(), quoted);
-continue;
-}
+      LogError("{} names an unknown setting, {}", file.string(), quoted);
+      continue;
+    }
     if (!value.is_string()) throw complaint(text->find(quoted), quoted + " must be a text");
     config.*setting->field = value;
   }

@@ -1,8 +1,8 @@
 #include "data/campaign/prepare_level.h"
 #include "data/game_data.h"
 #include "data/screen_names.h"
-#include "kitchen/line/cooking_timer.h"
 #include "engine/draw/view.h"
+#include "kitchen/line/cooking_timer.h"
 #include "kitchen/line/dish_holder.h"
 #include "kitchen/open_kitchen.h"
 #include "kitchen/service/tutorials/overlay/tutorial_overlay.h"
@@ -85,7 +85,9 @@ struct KitchenTutorials : TutorialLevel {
     WaitUntil([&] { return Tutorial().isTutorialActive; });
     while (!Tutorial().IsAtStep(step)) TapAsAsked();
   }
-  void Press(std::string_view station) { TapAt(Game().View().ToWindow(Space::World)(Require(station).GlobalPosition())); }
+  void Press(std::string_view station) {
+    TapAt(Game().View().ToWindow(Space::World)(Require(station).GlobalPosition()));
+  }
 };
 
 TEST_F(KitchenTutorials, OnlyTheTargetAndThePauseButtonTakeTaps) {

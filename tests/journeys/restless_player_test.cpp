@@ -32,8 +32,9 @@ TEST_P(RestlessPlayer, AlwaysHasSomethingToTap) {
   Random dice(won);
   HaveWon(won, {won - 1});
   for (int hint = 0; hint < 26; ++hint) ForgetHints({hint});
-  for (const char* flag : {"FirstTimeOnLevelScreen", "isUpgradeTutCompleted", "canShowSpecialOffer", "MedalImportanceTut",
-                           "canShowLifeTutorial", "CanShowFirstMedalMissingTutorial", "CanGiveReturnerReward"}) {
+  for (const char* flag :
+       {"FirstTimeOnLevelScreen", "isUpgradeTutCompleted", "canShowSpecialOffer", "MedalImportanceTut",
+        "canShowLifeTutorial", "CanShowFirstMedalMissingTutorial", "CanGiveReturnerReward"}) {
     Prefs().SetFlag(flag, dice.Range(0, 2) == 1);
   }
   Prefs().SetFlag("canShowWelcomeMessage", won == 1);

@@ -54,7 +54,9 @@ protected:
   /// Until two customers sit and four pans sizzle.
   void Play(int musicLevel, int soundLevel) {
     namespace keys = SharedPreferences;
-    const auto services = [this](zestova::Run& run, Platform& platform) { InstallScriptedServices(run, platform, script_); };
+    const auto services = [this](zestova::Run& run, Platform& platform) {
+      InstallScriptedServices(run, platform, script_);
+    };
     game_.emplace(GameSetup{{.dataFolder = folder_ / "save"}, 1, services}, clock_, speaker_.get());
     zestova::Run& run = game_->CurrentRun();
     run.Prefs().SetInt(keys::MusicLevel, musicLevel);
@@ -70,7 +72,9 @@ protected:
     Wait(12);
     for (const char* source : {"Source3", "Source3", "Source4", "Source4"}) Tap(source);
     Wait(1);
-    ASSERT_GE(std::ranges::count_if(run.Mixer().Sounding(), [](auto& voice) { return voice.clip.starts_with("effects/cooking"); }), 4);
+    ASSERT_GE(std::ranges::count_if(run.Mixer().Sounding(),
+                                    [](auto& voice) { return voice.clip.starts_with("effects/cooking"); }),
+              4);
     ASSERT_GE(CustomersInPlay(run).size(), 2);
   }
 

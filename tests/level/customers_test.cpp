@@ -106,7 +106,7 @@ TEST_F(Customers, EachItemIsPaidStruckAndCountedAndOnlyQuickOnesAreTipped) {
   EXPECT_EQ(State().moneyMade, 7 + 3 + 8);
   EXPECT_EQ(State().tipEarned, 4);
   EXPECT_TRUE(customer.isLeaving);
-  const std::pair<const char*, int> counters[] = {{"SoldDishes", 3},  {"AC_ServdDishs", 2}, {"C_ToppingsServed", 2},
+  const std::pair<const char*, int> counters[] = {{"SoldDishes", 3},   {"AC_ServdDishs", 2}, {"C_ToppingsServed", 2},
                                                   {"AC_ServdDrnk", 1}, {"AC_ServdCust", 1},  {"AC_tipCollect", 0},
                                                   {"C_Likes", 1}};
   for (const auto& [key, count] : counters) EXPECT_EQ(Prefs().GetInt(key), count) << key;

@@ -59,10 +59,10 @@ TEST_F(LevelStart, StationsJoinAtTheirLevelAndAreRevealedOnce) {
     const char* flag;
     int bursts;
   };
-  const Case cases[] = {{6, 2, "Topping3", "r6Dressing2Enabled", 1},   {6, 6, "Topping2", "r6Dressing1Enabled", 3},
-                        {6, 9, "Topping4", "r6Dressing3Enabled", 1},   {6, 13, "SideMachine", "r6SideOrderEnabled", 1},
-                        {1, 2, "Source4", "r1IngreDiant2Enabled", 2},  {1, 6, "Topping1", "r1Dressing1Enabled", 1},
-                        {1, 11, "Topping3", "r1Dressing3Enabled", 1},  {1, 15, "Topping2", "r1Dressing2Enabled", 1}};
+  const Case cases[] = {{6, 2, "Topping3", "r6Dressing2Enabled", 1},  {6, 6, "Topping2", "r6Dressing1Enabled", 3},
+                        {6, 9, "Topping4", "r6Dressing3Enabled", 1},  {6, 13, "SideMachine", "r6SideOrderEnabled", 1},
+                        {1, 2, "Source4", "r1IngreDiant2Enabled", 2}, {1, 6, "Topping1", "r1Dressing1Enabled", 1},
+                        {1, 11, "Topping3", "r1Dressing3Enabled", 1}, {1, 15, "Topping2", "r1Dressing2Enabled", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flag);
     restaurant = c.restaurant, level = c.level - 1;

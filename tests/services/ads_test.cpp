@@ -130,8 +130,8 @@ TEST_F(Advertising, ADoubleThatWasNeverShownPaysNothingAndIsForgotten) {
 
   script.adsDisplay = script.adsLoad = false;
   Tap("DoubleBtn");
-  EXPECT_THAT(TakeReports(), ElementsAre("video_ads_available rewarded default success",
-                                         "video_ads_started rewarded default failed"));
+  EXPECT_THAT(TakeReports(),
+              ElementsAre("video_ads_available rewarded default success", "video_ads_started rewarded default failed"));
   EXPECT_FALSE(Prefs().Flag("CanDoubleReward"));
 
   Tap("DoubleBtn");
@@ -169,7 +169,8 @@ TEST_F(Advertising, LevelEventsCarryTheirParametersInOrderAndAreSentAtOnce) {
   for (const bool isStart : {true, false}) {
     Instance<TrackAnalytics>()->TellvoAnalyticsLevelInfo(isStart, 25, "Level", 7, "Normal", "win", 93);
   }
-  AnalyticsParameters expected{{"level_number", 25}, {"level_name", "Level"}, {"level_count", 7}, {"level_diff", "Normal"}};
+  AnalyticsParameters expected{
+      {"level_number", 25}, {"level_name", "Level"}, {"level_count", 7}, {"level_diff", "Normal"}};
   EXPECT_EQ(script.EventsNamed("level_start").at(0).parameters, expected);
   expected.insert(expected.end(), {{"result", "win"}, {"time", 93}});
   EXPECT_EQ(script.EventsNamed("level_finish").at(0).parameters, expected);

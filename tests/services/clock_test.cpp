@@ -1,7 +1,7 @@
 #include "services/clock/dates.h"
 #include "services/clock/game_time_manager.h"
-#include "support/services_journey.h"
 #include "support/loopback_server.h"
+#include "support/services_journey.h"
 
 namespace zestova {
 
@@ -26,17 +26,16 @@ TEST_F(ClockCheck, OnlyAnAnswerWithAnotherDayOrNoDateCountsAgainstTheDevice) {
     std::string date;
     int status;
     bool trusted;
-  } cases[] = {{"Sun, 31 Jan 2027 23:59:00 GMT", 200, true},
-               {"Sat, 30 Jan 2027 23:59:00 GMT", 200, false},
-               {"Sat, 30 Jan 2027 23:59:00 GMT", 503, true},
-               {"", 200, false},
-               {"Wed, 31 Feb 2027 09:00:00 GMT", 200, false},
-               {"Sun, 31 Jan 99999999999999999999 09:00:00 GMT", 200, false},
-               {"%n%s" + std::string(4000, '9'), 200, false}};
+  } cases[] = {
+      {"Sun, 31 Jan 2027 23:59:00 GMT", 200, true},  {"Sat, 30 Jan 2027 23:59:00 GMT", 200, false},
+      {"Sat, 30 Jan 2027 23:59:00 GMT", 503, true},  {"", 200, false},
+      {"Wed, 31 Feb 2027 09:00:00 GMT", 200, false}, {"Sun, 31 Jan 99999999999999999999 09:00:00 GMT", 200, false},
+      {"%n%s" + std::string(4000, '9'), 200, false}};
   config.clockCheckUrl = server.Url("/");
   Begin();
   for (const auto& [date, status, trusted] : cases) {
-    server.Serve("/", "hello", status, date.empty() ? LoopbackServer::Headers() : LoopbackServer::Headers{{"Date", date}});
+    server.Serve("/", "hello", status,
+                 date.empty() ? LoopbackServer::Headers() : LoopbackServer::Headers{{"Date", date}});
     EXPECT_EQ(Check(), trusted) << status << " " << date.substr(0, 60);
   }
   server.Misbehave("/", LoopbackServer::Trouble::CutsOff);
@@ -56,9 +55,7 @@ TEST_F(ClockCheck, NobodyIsAskedOfflineOrUnderTheTestingSwitch) {
 }
 
 TEST_F(ClockCheck, TheRewardCalendarAdvancesWrapsAndStartsAgain) {
-  const struct {
-    int claimedDay, daysAgo, dueDay;
-  } cases[] = {{3, 0, 0}, {3, 1, 4}, {3, 2, 1}, {7, 1, 1}};
+  const struct { int claimedDay, daysAgo, dueDay; } cases[] = {{3, 0, 0}, {3, 1, 4}, {3, 2, 1}, {7, 1, 1}};
   Begin();
   for (const auto& [claimedDay, daysAgo, dueDay] : cases) {
     const DateTime claimed = Now() - std::chrono::days(daysAgo);

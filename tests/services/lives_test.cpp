@@ -3,8 +3,8 @@
 #include "engine/scene/screens.h"
 #include "services/lives/init_script.h"
 #include "services/lives/loose_life.h"
-#include "support/services_journey.h"
 #include "services/store/store_widgets.h"
+#include "support/services_journey.h"
 
 namespace zestova {
 

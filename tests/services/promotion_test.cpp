@@ -5,8 +5,8 @@
 #include "services/promotion/custome_ad_downloader.h"
 #include "services/promotion/plist_reader.h"
 #include "services/promotion/promotion_button.h"
-#include "support/services_journey.h"
 #include "support/loopback_server.h"
+#include "support/services_journey.h"
 
 namespace zestova {
 
@@ -23,7 +23,8 @@ std::string Plist(std::string_view entries) {
 class CrossPromotion : public ServicesJourney {
 protected:
   CrossPromotion() {
-    config.crossPromotionUrl = server.Serve("/index", Plist("<key>10</key><string>" + server.Url("/list") + "</string>"));
+    config.crossPromotionUrl =
+        server.Serve("/index", Plist("<key>10</key><string>" + server.Url("/list") + "</string>"));
     server.Serve("/picture", EncodeJpeg(Pixels(32, 18)));
   }
 
@@ -43,7 +44,8 @@ protected:
     return CanTap("CustomAdBtn");
   }
   void Settle() {
-    for (int quietFrames = 0; quietFrames < 4; Frame()) quietFrames = Shared<Platform>().http->IsBusy() ? 0 : quietFrames + 1;
+    for (int quietFrames = 0; quietFrames < 4; Frame())
+      quietFrames = Shared<Platform>().http->IsBusy() ? 0 : quietFrames + 1;
   }
   void FollowAd() {
     Tap("CustomAdBtn");
@@ -56,8 +58,9 @@ protected:
 };
 
 TEST_F(CrossPromotion, AdsTakeTurnsAndEachPictureIsFetchedOnce) {
-  server.Serve("/list", Plist(kAllowed + Ad("https://games.example/0") + Ad("https://games.example/1") +
-                              Ad("file:///etc/passwd", "<key>AdVersion</key><real>2</real><key>IsFramed</key><false/>")));
+  server.Serve("/list",
+               Plist(kAllowed + Ad("https://games.example/0") + Ad("https://games.example/1") +
+                     Ad("file:///etc/passwd", "<key>AdVersion</key><real>2</real><key>IsFramed</key><false/>")));
   ASSERT_TRUE(AnAdGetsReady());
   for (int turn = 0; turn < 4; ++turn) FollowAd();
   EXPECT_THAT(script.openedUrls,

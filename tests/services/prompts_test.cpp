@@ -1,7 +1,7 @@
 #include "engine/core/files.h"
 #include "engine/draw/pixels.h"
-#include "support/services_journey.h"
 #include "services/sharing/take_screenshot.h"
+#include "support/services_journey.h"
 
 namespace zestova {
 

@@ -1,9 +1,9 @@
 #include "services/clock/dates.h"
 #include "services/offers/special_offer_script.h"
 #include "services/purchases/iap_handler.h"
-#include "support/services_journey.h"
 #include "services/store/buy_coins_pop.h"
 #include "services/store/store_manager.h"
+#include "support/services_journey.h"
 
 namespace zestova {
 
@@ -36,7 +36,8 @@ Holdings HeldIn(const SaveStore& prefs, DateTime now) {
     held.boosters += std::to_string(prefs.GetInt(key));
   }
   if (prefs.Flag("isUnlimitedLifeActive")) {
-    held.unlimitedHours = int(std::chrono::round<std::chrono::hours>(GetDate(prefs, "TimeTillLifeActive") - now).count());
+    held.unlimitedHours =
+        int(std::chrono::round<std::chrono::hours>(GetDate(prefs, "TimeTillLifeActive") - now).count());
   }
   for (const std::string flag : {"RemoveAds", "RemoveBtn", "SpecialOffer1Purchased", "SpecialOffer2Purchased"}) {
     if (prefs.Flag(flag)) held.flags += " " + flag;

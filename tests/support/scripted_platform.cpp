@@ -48,7 +48,9 @@ private:
 class ScriptedPurchases : public Scripted<Purchases> {
 public:
   ScriptedPurchases(Run& run, PlatformScript& script) : Scripted(run, script) {
-    script.deliver = [this](const std::string& productId, const std::string& transactionId) { Deliver(productId, transactionId); };
+    script.deliver = [this](const std::string& productId, const std::string& transactionId) {
+      Deliver(productId, transactionId);
+    };
   }
 
   void Initialize(std::vector<ProductListing> listings) override {

@@ -15,7 +15,8 @@ void TutorialLevel::Begin(int restaurant, int level) {
 }
 
 void TutorialLevel::SkipFirstLevel() {
-  for (const char* flag : {"DirectedGamePlay", "isResTutorialCompleted6", "CheckForTutorial"}) Prefs().SetFlag(flag, true);
+  for (const char* flag : {"DirectedGamePlay", "isResTutorialCompleted6", "CheckForTutorial"})
+    Prefs().SetFlag(flag, true);
 }
 
 TutorialOverlay& TutorialLevel::Overlay() {

@@ -41,7 +41,8 @@ std::vector<Sighting> Look(Run& run) {
   for (const Placed& placed : stage.BackToFront()) {
     Sighting seen{placed.object};
     Rect area;
-    if (Image* image = ActiveOn<Image>(*placed.object); image && !image->SpriteName().empty() && placed.alpha > kFaintest) {
+    if (Image* image = ActiveOn<Image>(*placed.object);
+        image && !image->SpriteName().empty() && placed.alpha > kFaintest) {
       seen.sprite = image->SpriteName();
       area = image->Area();
     }

@@ -8,7 +8,8 @@ namespace {
 
 /// Only the beginning of a key counts, and a part with an unknown key is ignored.
 bool ReadPart(std::string_view part, bool isFirst, TargetEntry& entry) {
-  const bool isKnown = part.starts_with('T') || part.starts_with("ET") || part.starts_with('M') || part.starts_with('K');
+  const bool isKnown =
+      part.starts_with('T') || part.starts_with("ET") || part.starts_with('M') || part.starts_with('K');
   if (!isKnown) return true;
   const auto pieces = SplitAt(part, '=');
   if (pieces.size() < 2) return false;

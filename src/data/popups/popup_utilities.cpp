@@ -26,7 +26,8 @@ void DisableAllTouch::DisableTouch() {
 
 void AnimationEndingEvent::OnCreated() {
   Shared<AnimationEnding>().isanimationFinished = false;
-  if (Popup* frame = Self().Get<Popup>()) frame->opened.Connect(*this, &AnimationEndingEvent::OnAnimationFinishedPlaying);
+  if (Popup* frame = Self().Get<Popup>())
+    frame->opened.Connect(*this, &AnimationEndingEvent::OnAnimationFinishedPlaying);
 }
 
 void AnimationEndingEvent::OnAnimationFinishedPlaying() {

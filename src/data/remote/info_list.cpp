@@ -34,8 +34,8 @@ constexpr Mirrored<std::string_view> kSwitches[] = {
     {"IsStoryEnabled", SharedPreferences::IsStoryEnabled, "NO", "YES"},
 };
 
-constexpr std::array<std::string_view, kRestaurantCount> kListNames{
-    "FastFood", "Taco", "Seafood", "Pizza", "Chines", "Indian", "Hambur", "Chicken", "Desert"};
+constexpr std::array<std::string_view, kRestaurantCount> kListNames{"FastFood", "Taco",   "Seafood", "Pizza", "Chines",
+                                                                    "Indian",   "Hambur", "Chicken", "Desert"};
 
 std::string ValueOr(const PropertyList& list, std::string_view key, std::string_view ifAbsent) {
   const auto found = list.find(key);

@@ -71,7 +71,8 @@ Routine PlistORVControler::DownloadGameDataPlists() {
     }
   }
 
-  co_await Until([&] { return std::ranges::all_of(replies, [](const Download& reply) { return !reply || reply->done; }); });
+  co_await Until(
+      [&] { return std::ranges::all_of(replies, [](const Download& reply) { return !reply || reply->done; }); });
 
   for (int restaurant = 0; restaurant < kRestaurantCount; ++restaurant) {
     const Download& reply = replies[restaurant];

@@ -1,9 +1,8 @@
-#include "level/boosters/boosters_control.h"
 #include "engine/kit/kit.h"
 #include "engine/scene/run.h"
 #include "level/boosters/booster_kinds.h"
 #include "level/boosters/booster_stock.h"
-
+#include "level/boosters/boosters_control.h"
 
 namespace zestova {
 

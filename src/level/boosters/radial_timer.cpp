@@ -3,10 +3,10 @@
 #include "engine/draw/image.h"
 #include "engine/scene/run.h"
 
-
 namespace zestova {
 
-RadialTimer::RadialTimer(Image& ring, Object& outline, float seconds) : ring_(ring), outline_(outline), seconds_(seconds) {}
+RadialTimer::RadialTimer(Image& ring, Object& outline, float seconds)
+    : ring_(ring), outline_(outline), seconds_(seconds) {}
 
 void RadialTimer::OnEnabled() {
   ring_->SetFill(0);

@@ -9,7 +9,6 @@
 #include "level/boosters/booster_stock.h"
 #include "level/controller/main_game_controller.h"
 
-
 namespace zestova {
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/component.h"
 
-
 namespace zestova {
 
 class TopBar;

@@ -5,7 +5,6 @@
 #include "engine/behaviour.h"
 #include "services/ads/ads_handler.h"
 
-
 namespace zestova {
 
 namespace {

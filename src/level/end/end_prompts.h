@@ -2,7 +2,6 @@
 
 #include "engine/scene/routine.h"
 
-
 namespace zestova {
 
 class Run;

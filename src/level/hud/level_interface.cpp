@@ -10,7 +10,6 @@
 #include "level/popups/offers/offers_layout.h"
 #include "level/popups/pause_manager.h"
 
-
 namespace zestova {
 
 LevelInterface BuildLevelInterface(Run& run, MainGameController& controller) {

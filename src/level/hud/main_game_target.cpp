@@ -7,7 +7,6 @@
 #include "level/hud/target_icons.h"
 #include "level/popups/popup_pieces.h"
 
-
 namespace zestova {
 
 namespace {
@@ -32,7 +31,8 @@ constexpr std::array<RowLook, MainGameTarget::kRowCount> kRows{{{"Coins", "coins
 void MainGameTarget::SetTarget() {
   const TargetHandler& targets = Shared<TargetHandler>();
   const int likes = Shared<GameData>().MainTarget == "likes" ? targets.likes : TargetHandler::kNone;
-  const std::array amounts{targets.coins, targets.nlc, likes, targets.trash, targets.burn, targets.time, targets.dishes};
+  const std::array amounts{targets.coins, targets.nlc,  likes,         targets.trash,
+                           targets.burn,  targets.time, targets.dishes};
   for (int row = 0; row < kRowCount; ++row) {
     captions[row]->Self().Parent()->Show(amounts[row] != TargetHandler::kNone);
     if (kRows[row].words.empty()) captions[row]->Set(amounts[row]);

@@ -1,10 +1,9 @@
 #include "level/hud/top_bar_layout.h"
 
-#include "engine/kit/kit.h"
 #include "engine/behaviour.h"
+#include "engine/kit/kit.h"
 #include "level/hud/level_interface.h"
 #include "level/hud/top_bar.h"
-
 
 namespace zestova {
 

@@ -1,4 +1,3 @@
-#include "level/popups/pause_manager.h"
 #include "engine/kit/kit.h"
 #include "engine/kit/popup.h"
 #include "engine/scene/run.h"
@@ -6,9 +5,9 @@
 #include "level/boosters/booster_kinds.h"
 #include "level/boosters/boosters_control.h"
 #include "level/hud/main_game_target.h"
+#include "level/popups/pause_manager.h"
 #include "level/popups/popup_pieces.h"
 #include "services/lives/loose_life.h"
-
 
 namespace zestova {
 
@@ -24,8 +23,9 @@ constexpr float kBoosterSpread = 1.35f;
 PauseManager& AddPause(Object& canvas) {
   auto& manager = canvas.AddChild("PauseManager").Add<PauseManager>();
 
-  Popup& frame = AddPopupFrame(canvas.AddChild("PausePopup").Hide(),
-      {.title = "Paused", .size = kPanelSize, .closeState = "PausePoupClose", .closeSeconds = 0.867f});
+  Popup& frame =
+      AddPopupFrame(canvas.AddChild("PausePopup").Hide(),
+                    {.title = "Paused", .size = kPanelSize, .closeState = "PausePoupClose", .closeSeconds = 0.867f});
   Object& body = frame.Body();
   AddHeading(body, "Target", {0, 172}, kInnerWidth - 60);
   AddTargetPanel(body, {0, 86}, kInnerWidth);
@@ -36,7 +36,8 @@ PauseManager& AddPause(Object& canvas) {
     button.position.x *= kBoosterSpread;
     AddNote(button, kBoosters[booster].title, {0, -72}, 21, {176, 0});
   }
-  AddButton(body, "QuitBtn", "Quit", {-152, kButtonRow}, Hue::Red, {200, 80}).clicked.Connect(manager, &PauseManager::QuitPressed);
+  AddButton(body, "QuitBtn", "Quit", {-152, kButtonRow}, Hue::Red, {200, 80})
+      .clicked.Connect(manager, &PauseManager::QuitPressed);
   AddButton(body, "ResumeBtn", "Resume", {112, kButtonRow}).clicked.Connect(manager, &PauseManager::CrossPressed);
   frame.closeButton->clicked.Connect(manager, &PauseManager::CrossPressed);
 

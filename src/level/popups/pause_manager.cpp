@@ -12,7 +12,6 @@
 #include "level/tutorial_state.h"
 #include "services/ads/ads_handler.h"
 
-
 namespace zestova {
 
 namespace keys = SharedPreferences;
@@ -54,7 +53,8 @@ void PauseManager::UnPauseGame() {
   Game().Mixer().SetMasterVolume(1);
   Time().scale = 1;
 
-  if (Shared<Selection>().levelNum != GameData::FirstBoosterUnlockLevel || Prefs().Flag(keys::isPauseTutCompleted)) return;
+  if (Shared<Selection>().levelNum != GameData::FirstBoosterUnlockLevel || Prefs().Flag(keys::isPauseTutCompleted))
+    return;
   LogError("this is unpause the pause");
   TutorialState& tutorial = Shared<TutorialState>();
   tutorial.disableAll.Emit();

@@ -86,11 +86,13 @@ void AddDishTable(Object& card, Parts& parts) {
       {"Seconds for one", "CookingTime", parts.cookingTimeTxt},
       {"Seconds for all", "PrepTime", parts.prepTimeTxt}};
   AddImage(card, "ui/well", {0, kTop - 1.5f * kRow}, {kFiguresSize.x - 40, 4 * kRow + 12});
-  for (int kind = 0; kind < kDishKindCount; ++kind) AddNote(card, kKindNames[kind], {kFirstColumn + kColumn * float(kind), kTop}, kTextSize);
+  for (int kind = 0; kind < kDishKindCount; ++kind)
+    AddNote(card, kKindNames[kind], {kFirstColumn + kColumn * float(kind), kTop}, kTextSize);
   float y = kTop;
   for (const auto& [caption, name, texts] : rows) {
     AddCaption(card, caption, {-385, y -= kRow});
-    for (int kind = 0; kind < kDishKindCount; ++kind) texts[kind] = AddFigure(card, Key(name, kind), {kFirstColumn + kColumn * float(kind), y});
+    for (int kind = 0; kind < kDishKindCount; ++kind)
+      texts[kind] = AddFigure(card, Key(name, kind), {kFirstColumn + kColumn * float(kind), y});
   }
 }
 

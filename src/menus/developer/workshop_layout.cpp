@@ -14,7 +14,8 @@ constexpr Vec2 kCardSize{260, 212}, kFirstCardAt{-524, 174}, kCardStep{262, -215
 constexpr float kFootY = -62, kFootWidth = 236, kButtonHeight = 60;
 
 void BuildWorkshop(Run& run) {
-  for (const char* sprite : {"Restaurant-6/room", "Restaurant-6/worktop"}) AddImage(run.World(), sprite, FrameToWorld({0, 0}));
+  for (const char* sprite : {"Restaurant-6/room", "Restaurant-6/worktop"})
+    AddImage(run.World(), sprite, FrameToWorld({0, 0}));
   AddDeveloperBanner(run, "Workshop",
                      "The small components that no screen of play uses, each at work on a card. The prompts and the "
                      "reminders act on the save.");
@@ -42,7 +43,8 @@ void workshop::AddActions(Object& card, const std::vector<Action>& actions) {
   const float width = kFootWidth / float(actions.size());
   float x = (width - kFootWidth) / 2;
   for (const Action& action : actions) {
-    Button& button = AddButton(card, std::string(action.label), action.label, {x, kFootY}, Hue::Blue, {width, kButtonHeight});
+    Button& button =
+        AddButton(card, std::string(action.label), action.label, {x, kFootY}, Hue::Blue, {width, kButtonHeight});
     button.label->style.size = 20;
     button.label->Self().size.x = width - 20;
     button.clicked.Connect(card, action.act);

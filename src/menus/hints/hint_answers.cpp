@@ -33,9 +33,7 @@ void TutorialLevelScreen::ActOnOk(int id) {
     // The next hint is still waiting to appear, so the button does not hold back for it.
     ShowThisTutorial(kUpgradeItem);
     return parts.mLevelPopup->OnUpgradeBtn();
-  case kUpgradeItem:
-    parts.KitchenUpgradeScreen->OnKitchenItemClicked(0);
-    return ShowThisTutorial(kUpgradeDetails);
+  case kUpgradeItem: parts.KitchenUpgradeScreen->OnKitchenItemClicked(0); return ShowThisTutorial(kUpgradeDetails);
   case kUpgradeDetails: return ShowThisTutorial(kFreeUpgrade);
   case kFreeUpgrade:
     Prefs().SetFlag(SharedPreferences::isUpgradeTutCompleted, true);
@@ -43,9 +41,7 @@ void TutorialLevelScreen::ActOnOk(int id) {
     // The player may have found the free upgrade alone, and the next one costs coins.
     if (KitchenShop(Game(), Shared<Selection>().resID, Shared<Selection>().hUL).Level(kMainPlates) > 1) return;
     return parts.KitchenUpgradeScreen->OnUpgradeBtn();
-  case kAchievement:
-    Prefs().SetFlag(SharedPreferences::AchievementTutorial, true);
-    return map.ShowAchievementsWindow();
+  case kAchievement: Prefs().SetFlag(SharedPreferences::AchievementTutorial, true); return map.ShowAchievementsWindow();
   case kChallenge: return map.OpenChallengePopup();
   default: return;
   }

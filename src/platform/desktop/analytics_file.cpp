@@ -19,7 +19,8 @@ AnalyticsFile::AnalyticsFile(Run& run, std::filesystem::path file) : clock_(run.
 
 void AnalyticsFile::ReportEvent(const std::string& name, const AnalyticsParameters& parameters) {
   Json fields = Json::object();
-  for (const auto& [key, value] : parameters) fields[key] = std::visit([](const auto& held) { return Json(held); }, value);
+  for (const auto& [key, value] : parameters)
+    fields[key] = std::visit([](const auto& held) { return Json(held); }, value);
   Append(name, fields);
 }
 

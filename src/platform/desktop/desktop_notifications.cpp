@@ -35,8 +35,8 @@ void DesktopNotifications::ShowDue(std::optional<DateTime> gameNow) {
     if (gameNow < pending.dueByGameClock && steady_clock::now() < pending.dueInRealTime) return false;
     const std::string title = pending.notification.title.empty() ? "Zestova" : pending.notification.title;
     Log("Notification: {}: {}", title, pending.notification.message);
-    launcher_.Launch({"notify-send", "--app-name=Zestova", "--icon=applications-games", "--", title,
-                      pending.notification.message});
+    launcher_.Launch(
+        {"notify-send", "--app-name=Zestova", "--icon=applications-games", "--", title, pending.notification.message});
     return true;
   });
 }

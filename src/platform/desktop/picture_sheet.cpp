@@ -19,7 +19,7 @@ constexpr Vec2 kPlaceIconAt{-266, 0}, kPlaceIconSize{52, 52}, kPlaceLabelAt{30, 
 constexpr Vec2 kOpenAt{-120, -220}, kDoneAt{120, -220}, kButtonSize{210, 78};
 
 constexpr SystemNotice kNoPicture{"ShareFailed", "Share", "chef/sad", "The picture could not be saved.",
-                            "The disk may be full. Free some space and try again."};
+                                  "The disk may be full. Free some space and try again."};
 
 } // namespace
 

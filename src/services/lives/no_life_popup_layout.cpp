@@ -4,9 +4,9 @@
 #include "engine/motion/animator.h"
 #include "services/lives/life_labels.h"
 #include "services/look/notice.h"
-#include "services/store/store_widgets.h"
 #include "services/store/buy_button_effects.h"
 #include "services/store/goods_cards.h"
+#include "services/store/store_widgets.h"
 
 namespace zestova {
 

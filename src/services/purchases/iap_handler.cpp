@@ -24,7 +24,8 @@ void IapHandler::OnStarted() {
   });
 
   std::vector<ProductListing> listings;
-  for (const int index : kListingOrder) listings.push_back({std::string(ProductAt(index).id), ProductAt(index).consumable});
+  for (const int index : kListingOrder)
+    listings.push_back({std::string(ProductAt(index).id), ProductAt(index).consumable});
   store.Initialize(std::move(listings));
 }
 

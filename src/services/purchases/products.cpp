@@ -1,6 +1,5 @@
 #include "services/purchases/products.h"
 
-
 #include "data/shared_preferences.h"
 #include "engine/save/save_store.h"
 #include "services/purchases/product_ids.h"

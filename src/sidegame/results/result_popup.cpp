@@ -19,7 +19,8 @@ void ResultPopup::Fill(int goal, int stars) {
   const PlayState& state = Shared<PlayState>();
   parts_.ingredientsScore->Set(state.mealEarningFinal);
   parts_.tipsScore->Set(state.tipsEarningsFinal);
-  parts_.goalFinal->Set(fmt::format("<color={}>{}</color>/{}", stars > 0 ? "#00ff00ff" : "#ff0000ff", state.score, goal));
+  parts_.goalFinal->Set(
+      fmt::format("<color={}>{}</color>/{}", stars > 0 ? "#00ff00ff" : "#ff0000ff", state.score, goal));
   parts_.ladderNote->Set(fmt::format("You are on level {} of the ladder", std::max(LadderLevel(Prefs()), 1)));
   for (int star = 0; star < std::ssize(parts_.stars); ++star) {
     if (parts_.stars[star]) parts_.stars[star]->Show(star < stars);

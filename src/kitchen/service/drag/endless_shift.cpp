@@ -21,7 +21,8 @@ void EndlessShift::Prepare(Run& run) {
   SelectAndPrepareLevel(run, kSteakHouse, kLevel);
   GameData& data = run.Shared<GameData>();
   data.customersOrder.clear();
-  for (int customer = 0; customer < kCustomers; ++customer) data.customersOrder.push_back(kOrders[customer % kOrders.size()]);
+  for (int customer = 0; customer < kCustomers; ++customer)
+    data.customersOrder.push_back(kOrders[customer % kOrders.size()]);
   data.customerCount = kCustomers;
   data.MainTarget = "coins";
   data.StarsScore.fill(kOutOfReach);

@@ -76,7 +76,8 @@ Hint TutorialGuide::ServingHint(DishHolder& plate) const {
 Routine TutorialGuide::EndRunIfNobodyOrders(Handle<DishHolder> plate, std::function<void()> recordAsDone) {
   co_await Until([this] { return !CustomersInPlay(Game()).empty(); });
   const auto wantsIt = [&](const CustomerController* customer) { return customer->Owes(plate->productCode); };
-  if (!Tutorial().isTutorialActive || plate->delivered || std::ranges::any_of(CustomersInPlay(Game()), wantsIt)) co_return;
+  if (!Tutorial().isTutorialActive || plate->delivered || std::ranges::any_of(CustomersInPlay(Game()), wantsIt))
+    co_return;
   recordAsDone();
   DisableAll();
 }

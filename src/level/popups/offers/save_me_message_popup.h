@@ -2,7 +2,6 @@
 
 #include "level/popups/offers/continue_offer.h"
 
-
 namespace zestova {
 
 class Image;

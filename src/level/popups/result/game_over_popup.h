@@ -2,7 +2,6 @@
 
 #include "level/popups/result/result_popup.h"
 
-
 namespace zestova {
 
 class Button;

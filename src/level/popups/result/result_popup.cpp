@@ -7,7 +7,6 @@
 #include "data/screen_names.h"
 #include "engine/scene/run.h"
 
-
 namespace zestova {
 
 bool ResultPopup::HasOpened() const {

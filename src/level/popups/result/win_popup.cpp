@@ -38,7 +38,8 @@ bool GetCanReturn(const SaveStore& prefs, const Selection& won) {
     if (keysAreMissing || won.resIndex + 1 == kCampaignRestaurants) return true;
   }
   if (won.levelNum == 0) return prefs.Flag(keys::canShowWelcomeMessage);
-  return std::ranges::any_of(kMapHints, [&](auto hint) { return hint.first == won.levelNum && !prefs.Flag(hint.second); });
+  return std::ranges::any_of(kMapHints,
+                             [&](auto hint) { return hint.first == won.levelNum && !prefs.Flag(hint.second); });
 }
 
 void WinPopup::OnCreated() {

@@ -16,7 +16,8 @@ constexpr float kSecondsBeforeClose = 1, kClipSecondsBeforeClose = 3;
 void FullScreenAd::OnStarted() {
   parts_.poster->clicked.Connect(*this, [this] { clicked.Emit(); });
   parts_.close->clicked.Connect(*this, &FullScreenAd::Close);
-  AfterRealSeconds(parts_.progress ? kClipSecondsBeforeClose : kSecondsBeforeClose, [this] { parts_.close->Self().Show(); });
+  AfterRealSeconds(parts_.progress ? kClipSecondsBeforeClose : kSecondsBeforeClose,
+                   [this] { parts_.close->Self().Show(); });
   if (parts_.progress) Start(PlayClip());
 }
 

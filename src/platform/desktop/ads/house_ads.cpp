@@ -17,7 +17,8 @@ void HouseAds::Load(AdFormat format, const std::string& unitId) {
 }
 
 void HouseAds::Show(AdFormat format, const std::string& placement) {
-  if (!IsReady(format)) return Send(format, &AdSignals::displayFailed, placement, showing_ ? "AlreadyShowing" : "NotReady");
+  if (!IsReady(format))
+    return Send(format, &AdSignals::displayFailed, placement, showing_ ? "AlreadyShowing" : "NotReady");
   units_[int(format)].loaded = false;
   showing_ = true;
 

@@ -13,9 +13,9 @@ namespace zestova {
 namespace {
 
 constexpr SystemNotice kOwned{"AlreadyOwned", "Test Store", "chef/welcome", "You already own this.",
-                        "It can be bought only once, and it stays yours."};
+                              "It can be bought only once, and it stays yours."};
 constexpr SystemNotice kUnrecorded{"PurchaseFailed", "Test Store", "chef/sad", "The purchase did not go through.",
-                             "The disk may be full. Free some space and try again."};
+                                   "The disk may be full. Free some space and try again."};
 
 } // namespace
 
