@@ -25,7 +25,8 @@ public:
   bool Shows(const Pixels& picture, Vec2 at) const {
     // The file ends with the pixels: blue, green, red and a spare byte.
     const std::string screen = ReadFile(folder_ / "Xvfb_screen0").value();
-    const std::size_t pixel = screen.size() - picture.rgba.size() + (int(at.y) * picture.width + int(at.x)) * 4;
+    const std::size_t pixel =
+        screen.size() - picture.rgba.size() + (std::size_t(at.y) * picture.width + std::size_t(at.x)) * 4;
     return std::ranges::all_of(std::array{0, 1, 2}, [&](int channel) {
       return std::abs(std::uint8_t(screen[pixel + 2 - channel]) - picture.At(int(at.x), int(at.y))[channel]) < 16;
     });

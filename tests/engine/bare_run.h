@@ -5,6 +5,7 @@
 #include "engine/draw/view.h"
 #include "engine/input/input.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 namespace zestova {
@@ -17,7 +18,7 @@ protected:
   }
 
   void Wait(float seconds) {
-    for (int frame = 0; frame < int(seconds * 60 + 0.5f); ++frame) Step();
+    for (int frame = 0; frame < std::lround(seconds * 60); ++frame) Step();
   }
   void Step() { run.Step(1.f / 60); }
   Vec2 Pixel(Vec2 canvasPoint) const { return run.View().ToWindow(Space::Canvas)(canvasPoint); }

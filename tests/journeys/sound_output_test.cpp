@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "data/audio/audio_controller.h"
 #include "data/campaign/prepare_level.h"
+#include "data/restaurants.h"
 #include "data/screen_names.h"
 #include "data/shared_preferences.h"
 #include "drive/driver.h"
@@ -15,18 +16,18 @@
 #include "support/process.h"
 #include "support/scripted_platform.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <span>
 
 namespace zestova {
 namespace {
 
-constexpr int kBistro = 1;
-constexpr std::size_t kBytesASecond = 44100 * 2 * 2;
+constexpr std::size_t kBytesASecond = std::size_t{44100} * 2 * 2;
 /// What was mixed before a change and may still be on its way to the file.
-constexpr std::size_t kBytesInFlight = 4 * 4096;
+constexpr std::size_t kBytesInFlight = std::size_t{4} * 4096;
 
 struct Loudness {
   int peak = 0;
@@ -61,13 +62,13 @@ protected:
     zestova::Run& run = game_->CurrentRun();
     run.Prefs().SetInt(keys::MusicLevel, musicLevel);
     run.Prefs().SetInt(keys::SoundLevel, soundLevel);
-    for (const keys::Name key : keys::mainIngredientsMaxCounts[kBistro]) run.Prefs().SetInt(key, 3);
+    for (const keys::Name key : keys::mainIngredientsMaxCounts[kGourmetBistro]) run.Prefs().SetInt(key, 3);
     run.Prefs().SetFlag(keys::DirectedGamePlay, true);
-    run.Prefs().SetFlag(Key(keys::isResTutorialCompleted, kBistro), true);
+    run.Prefs().SetFlag(Key(keys::isResTutorialCompleted, kGourmetBistro), true);
     script_.adsLoad = false;
     game_->Open(kBootScreen);
-    ASSERT_TRUE(SelectAndPrepareLevel(run, kBistro, 21));
-    game_->Open(resSceneNames[kBistro]);
+    ASSERT_TRUE(SelectAndPrepareLevel(run, kGourmetBistro, 21));
+    game_->Open(resSceneNames[kGourmetBistro]);
 
     Wait(12);
     for (const char* source : {"Source3", "Source3", "Source4", "Source4"}) Tap(source);

@@ -8,7 +8,7 @@ class Run;
 
 /// What the scripted services will do, and what the game has asked of them. It outlives restarts of the game.
 /// As it comes, the device is online, the store sells everything, ads load, and no web page answers.
-struct PlatformScript {
+struct PlatformScript { // NOLINT(clang-analyzer-optin.performance.Padding): grouped by service, and one to a test.
   bool online = true;
 
   /// Replies by address, given a frame later. Any other address fails, except one of a LoopbackServer.
