@@ -23,7 +23,8 @@ void InstallSideGame(Run& run) {
       game.Instance<AdsHandler>()->ToggleBannerVisibility(false);
       build(game);
     };
-    run.Screens().Register(std::string(name), {buildWithoutBanner, {"diner", "diner-guests"}, Orientation::Portrait});
+    run.Screens().Register(std::string(name),
+                           {buildWithoutBanner, {"backdrops", "diner", "diner-guests"}, Orientation::Portrait});
   };
   addScreen(kSideGameLoaderScreen, BuildLoaderScreen);
   addScreen(kSideGameScreen, BuildGameScreen);

@@ -23,7 +23,7 @@ bool IsOneUprightQuad(const DrawList::Batch& batch) {
          quad[1].position == Vec2(quad[2].position.x, quad[0].position.y);
 }
 
-/// A software renderer keeps its textures on the heap, where the gaps that new ones did not fill would add up.
+/// A software renderer keeps its textures on the heap, where the gaps that old ones leave would add up.
 void ReturnFreeMemory() {
 #ifdef __GLIBC__
   malloc_trim(0);
@@ -47,8 +47,7 @@ void Painter::Paint(Run& run, const DrawList& list) {
   SDL_RenderClear(renderer_);
   for (const DrawList::Batch& batch : inSight) run.faults.Contain([&] { Submit(batch); });
   SDL_RenderPresent(renderer_);
-  if (wantsOthers) return ReturnFreeMemory();
-  run.faults.Contain([&] { textures_.FetchAhead(wanted_); });
+  if (!wantsOthers) run.faults.Contain([&] { textures_.FetchAhead(wanted_); });
 }
 
 // A picture such as the loading overlay's hides the whole screen beneath it.
@@ -74,6 +73,7 @@ void Painter::LetGoOfTheRest(Run& run, Batches inSight) {
   needed.push_back(&run.Font().Page());
   for (const DrawList::Batch& batch : inSight) needed.push_back(batch.texture);
   textures_.KeepOnly(needed);
+  ReturnFreeMemory();
 }
 
 void Painter::Submit(const DrawList::Batch& batch) {

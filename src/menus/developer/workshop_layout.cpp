@@ -63,7 +63,7 @@ Object& workshop::AddIcon(Object& card, std::string_view name, std::string_view 
 }
 
 void RegisterWorkshopScreen(Run& run) {
-  run.Screens().Register("Workshop", {BuildWorkshop, {"Restaurant-6", "ui"}});
+  run.Screens().Register("Workshop", {BuildWorkshop, {"Restaurant-6", "chef", "map", "store", "ui"}});
 }
 
 } // namespace zestova
