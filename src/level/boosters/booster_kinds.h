@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/booster_icons.h"
 #include "data/game_data.h"
 #include "data/shared_preferences.h"
 
@@ -22,15 +23,15 @@ struct BoosterKind {
 
 /// Those that have a button of their own; the continue offers spend the other two.
 inline constexpr std::array<BoosterKind, 5> kBoosters{{
-    {"Burn Proof Pan", "ui/booster-burn-proof", SharedPreferences::isBurnResistSelected,
+    {"Burn Proof Pan", kBoosterIcons[kBurnProof], SharedPreferences::isBurnResistSelected,
      GameData::FirstBoosterUnlockLevel, "This Burn Proof Pan Booster Prevent Your Food from Burning."},
-    {"Instant Cooking", "ui/booster-instant-cook", SharedPreferences::isFastCookingSelected,
+    {"Instant Cooking", kBoosterIcons[kInstantCooking], SharedPreferences::isFastCookingSelected,
      GameData::SecondBoosterUnlockLevel, "Instant Cooking Booster Cut Down the Cooking time For Customer's Servings."},
-    {"Double Credit", "ui/booster-double-credit", SharedPreferences::isDoubleProfitSelected,
+    {"Double Credit", kBoosterIcons[kDoubleCredit], SharedPreferences::isDoubleProfitSelected,
      GameData::ThirdBoosterUnlockLevel, "Double Credit Booster Doubles Your Earned Reward."},
-    {"Candies", "ui/booster-candies", SharedPreferences::isCandiesSelected, GameData::ForthBoosterUnlockLevel,
+    {"Candies", kBoosterIcons[kCandies], SharedPreferences::isCandiesSelected, GameData::ForthBoosterUnlockLevel,
      "Candies Booster Helps you to busy your customer & You Take More Time To Serve"},
-    {"Cup Cake", "ui/booster-cupcake", SharedPreferences::isCupCakeSelected, GameData::FifthBoosterUnlockLevel,
+    {"Cup Cake", kBoosterIcons[kCupcake], SharedPreferences::isCupCakeSelected, GameData::FifthBoosterUnlockLevel,
      "Cup Cake Booster Increase Your Customers Patient So You Can Take More Time To Serve"},
 }};
 

@@ -15,6 +15,8 @@ public:
   enum Row { kCoins, kNlc, kLikes, kTrash, kBurn, kTime, kDishes, kRowCount };
   /// Each text's parent is its row.
   std::array<Handle<Text>, kRowCount> captions;
+  /// The other rows keep their words.
+  std::array<bool, kRowCount> showsAmount{};
 
   void SetTarget();
   void OnEnabled() override { SetTarget(); }

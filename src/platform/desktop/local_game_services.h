@@ -2,6 +2,8 @@
 
 #include "platform/game_services.h"
 
+#include <string_view>
+
 namespace zestova {
 
 class Run;
@@ -23,5 +25,8 @@ private:
   Run& run_;
   bool signedIn_ = false;
 };
+
+/// Lists the scores in the order given, with the row of `ownName` picked out.
+void OpenScoreBoard(Run& run, const std::vector<BoardScore>& scores, std::string_view ownName);
 
 } // namespace zestova

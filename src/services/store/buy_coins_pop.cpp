@@ -7,19 +7,6 @@
 
 namespace zestova {
 
-namespace {
-
-struct Form {
-  std::string_view message;
-  std::string_view picture;
-};
-
-constexpr std::array<Form, 3> kForms{{{"You Don't have Enough Coins.", "store/coins-3"},
-                                      {"You Don't have Enough Gems.", "store/gems-3"},
-                                      {"You Don't have Enough Boosters", "store/daily-pack"}}};
-
-} // namespace
-
 BuyCoinsPop& ShowNotEnough(Object& parent, BuyCoinsPop::Shortage shortage) {
   auto& popup = parent.Game().Spawn("NotEnoughPopUp", parent).Require<BuyCoinsPop>();
   popup.SetThisPopup(shortage);
@@ -57,15 +44,6 @@ Routine BuyCoinsPop::Close() {
   co_await popup_->Close();
   if (openedPopup_ == kBoosters && Time().scale <= 0) Time().scale = 1;
   Self().Destroy();
-}
-
-void BuildNotEnoughPopup(Object& root) {
-  const Notice notice = AddNotice(root, {.title = "Oops!", .closeState = "BuyCoinPopupClose", .closeSeconds = 0.8f},
-                                  kForms[0].picture, kForms[0].message);
-  notice.message.style.size = 33;
-  auto& popup = root.Add<BuyCoinsPop>(notice.popup, notice.message, notice.picture);
-  notice.AddMainButton("OkBtn", "Store", "ui/shop").clicked.Connect(popup, &BuyCoinsPop::OnOKBtn);
-  notice.popup.closeButton->clicked.Connect(popup, &BuyCoinsPop::OnCloseBtn);
 }
 
 } // namespace zestova

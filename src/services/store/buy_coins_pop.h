@@ -2,6 +2,9 @@
 
 #include "engine/scene/component.h"
 
+#include <array>
+#include <string_view>
+
 namespace zestova {
 
 class Image;
@@ -12,6 +15,15 @@ class Text;
 class BuyCoinsPop : public Component {
 public:
   enum Shortage { kCoins, kGems, kBoosters };
+
+  struct Form {
+    std::string_view message;
+    std::string_view picture;
+  };
+
+  static constexpr std::array<Form, 3> kForms{{{"You Don't have Enough Coins.", "store/coins-3"},
+                                               {"You Don't have Enough Gems.", "store/gems-3"},
+                                               {"You Don't have Enough Boosters", "store/daily-pack"}}};
 
   BuyCoinsPop(Popup& popup, Text& message, Image& picture);
 

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <vector>
 
+#include "data/booster_icons.h"
 #include "engine/kit/ornaments.h"
 #include "engine/save/save_store.h"
 #include "services/look/notice.h"
@@ -13,10 +14,6 @@
 namespace zestova {
 
 namespace {
-
-constexpr std::array<std::string_view, kBoosterKinds> kBoosterIcons{
-    "ui/booster-burn-proof", "ui/booster-instant-cook", "ui/booster-double-credit", "ui/booster-candies",
-    "ui/booster-cupcake",    "ui/booster-time",         "ui/booster-customers"};
 
 // A pack's card, from its middle.
 constexpr float kPackTitleY = 184, kPackPictureY = 92, kPackWellY = -62, kPackButtonY = -170;
@@ -119,6 +116,7 @@ std::string ProductPicture(int productIndex) {
 }
 
 std::string_view BoosterIcon(int booster) {
+  static_assert(kBoosterIcons.size() == kBoosterKinds);
   return kBoosterIcons.at(booster);
 }
 

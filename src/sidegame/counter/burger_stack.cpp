@@ -8,7 +8,6 @@ namespace {
 
 /// By ingredient, from 1.
 constexpr std::array<float, kIngredients> kThickness{22, 0, 24, 12, 14, 18, 16, 15, 16, 16, 23, 18, 15, 14};
-constexpr float kSecondsBetweenLayers = 0.025f;
 
 constexpr float kSpreadHeight = 190, kWidestGap = 80, kSmallestScale = 0.68f;
 /// The first filling is the one to tap, so a tall burger opens above it.
@@ -53,23 +52,6 @@ void BurgerStack::Clear() {
   for (int index = 0; index < kTallestBurger; ++index) Slot(index).SetSprite("");
   placed_ = 0;
   height_ = 0;
-}
-
-Image& AddDroppingSlot(Object& parent, Vec2 at, float delay) {
-  Image& image = AddImage(parent, "", at);
-  Object& slot = image.Self();
-  Animator& animator = slot.Add<Animator>();
-  animator.State("IgredientArrival")
-      .Track(slot, Property::Alpha, {{delay, 0}, {delay + 0.05f, 1}})
-      .Track(slot, Property::OffsetY, {{delay, 110}, {delay + 0.26f, 0, Ease::OutBounce}});
-  animator.State("New State").Track(slot, Property::Alpha, {{0, 0}});
-  return image;
-}
-
-BurgerStack& AddBurgerStack(Object& parent, std::string name, Vec2 at) {
-  Object& stack = parent.AddChild(std::move(name), at);
-  for (int index = 0; index < kTallestBurger; ++index) AddDroppingSlot(stack, {}, kSecondsBetweenLayers * float(index));
-  return stack.Add<BurgerStack>();
 }
 
 } // namespace zestova::sidegame

@@ -16,7 +16,6 @@ namespace {
 constexpr float kChefScale = 0.92f;
 constexpr Rect kChefBody{{-120, 0}, {100, 395}}, kChefArm{{100, 105}, {205, 170}};
 constexpr float kCornerInset = 128, kOffCentre = 385;
-constexpr Vec2 kOkSize{150, 70};
 constexpr float kOkOverhang = 26;
 
 struct BubbleSpot {
@@ -24,7 +23,7 @@ struct BubbleSpot {
   /// From the bubble's middle, in halves of its size.
   Vec2 tailAt;
   float tailDegrees;
-  float textSize = 31;
+  float textSize = ChefPanel::kTextSize;
 };
 /// In order of preference: over her arm, the same but narrow, low down beyond her finger, and over her head.
 constexpr BubbleSpot kCornerSpots[] = {
@@ -104,29 +103,6 @@ void ChefPanel::Take(const Stance& stance, bool withOkButton) {
   parts.TutTxt->Self().Place({0, okRoom / 2}).size = area.Size() - Vec2(80, 50 + okRoom);
   const Vec2 okAt{(half.x - kOkSize.x / 2 - 30) * stance.facing, kOkSize.y / 2 - kOkOverhang - half.y};
   parts.okButton->Self().Place(okAt).Show(withOkButton);
-}
-
-ChefPanel& AddChefPanel(Object& parent) {
-  Object& panel = parent.AddChild("TutMain");
-  Object& stand = panel.AddChild("TutChef");
-  Image& chef = AddImage(stand, Hint().chef, {0, -4});
-  Animator& moves = stand.Add<Animator>(Clock::Real);
-  moves.State("Enter").Track(chef.Self(), Property::OffsetY, {{0, -430}, {0.32f, 0, Ease::Out}}).Then("Breathe");
-  moves.State("Breathe").Track(chef.Self(), Property::ScaleY, {{0, 1}, {1.3f, 1.014f}, {2.6f, 1}}).Loop();
-
-  Object& bubble = panel.AddChild("Speech");
-  bubble.Add<Image>("ui/bubble");
-  Object& tail = bubble.AddChild("Tail");
-  AddImage(tail, "ui/bubble-tail");
-  Text& text = AddNote(bubble, "", {}, BubbleSpot().textSize);
-  text.Self().name = "TutTxt";
-  text.style.color = kCocoa;
-  Button& ok = AddButton(bubble, "OkBtn", "OK", {}, Hue::Green, kOkSize);
-  bubble.Add<Animator>(Clock::Real)
-      .State("Pop")
-      .Track(bubble, Property::Scale, {{0, 0.8f}, {0.28f, 1, Ease::OutBack}})
-      .Track(bubble, Property::Alpha, {{0, 0}, {0.12f, 1}});
-  return panel.Add<ChefPanel>(ChefPanel::Parts{stand, chef, bubble, tail, text, ok});
 }
 
 } // namespace zestova

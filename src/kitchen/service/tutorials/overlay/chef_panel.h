@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 
 #include <optional>
@@ -16,6 +17,9 @@ struct Hint;
 /// covers the least of what must stay in view, and the chef changes corners only when she has to.
 class ChefPanel : public Component {
 public:
+  static constexpr Vec2 kOkSize{150, 70};
+  static constexpr float kTextSize = 31;
+
   struct Parts {
     /// Has its origin at her feet; the picture is a child, free to move.
     Handle<Object> stand;
