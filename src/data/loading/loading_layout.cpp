@@ -21,7 +21,7 @@ constexpr Vec2 kTipSize{860, 88};
 constexpr Vec2 kLogoAt{0, -146}, kLogoSize{520, 260};
 
 void AddBobbingChef(Object& bar) {
-  Object& chef = AddImage(bar, "chef/face", {-kBarSize.x / 2 - 14, 0}, {84, 84}).Self();
+  Object& chef = AddImage(bar, "thumbnails/chef", {-kBarSize.x / 2 - 14, 0}, {84, 84}).Self();
   AnimateWhenShown(chef, "Bob", Clock::Real).Track(chef, Property::Rotation, {{0, -7}, {0.35f, 7}, {0.7f, -7}}).Loop();
 }
 

@@ -10,7 +10,8 @@ std::vector<Poster> ReadPosters() {
   std::vector<Poster> posters;
   for (const nlohmann::json& entry : nlohmann::json::parse(ReadAsset("house-ads.json"))) {
     const Color color = Color::Hex(std::stoul(entry.at("color").get<std::string>(), nullptr, 16));
-    posters.push_back({entry.at("headline"), entry.at("line"), entry.at("picture"), color, entry.at("dishes")});
+    posters.push_back({entry.at("headline"), entry.at("line"), entry.at("picture"), color, entry.at("dishes"),
+                       entry.at("thumbnail")});
   }
   return posters;
 }

@@ -19,6 +19,8 @@ struct Poster {
   std::string picture;
   Color color;
   std::vector<std::string> dishes;
+  /// The banner's picture.
+  std::string thumbnail;
 };
 
 std::vector<Poster> ReadPosters();

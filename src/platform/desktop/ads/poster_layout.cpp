@@ -81,7 +81,7 @@ Button& BuildBanner(Run& run, const Poster& poster, Color background) {
   Image& tint = AddImage(face, "ui/white", {}, kBannerSize - Vec2(kBannerSize.y, 22));
   tint.fit = Image::Fit::Stretch;
   tint.color = background;
-  AddImage(face, poster.dishes.front(), kBannerDishAt, kBannerDishSize);
+  AddImage(face, poster.thumbnail, kBannerDishAt, kBannerDishSize);
   AddLabel(face, poster.line, kBannerLineAt, 21, kBannerLineBox);
   AddLabel(face, "Ad", kBannerTagAt, 19).style.color = kGold;
   return banner;
