@@ -78,8 +78,7 @@ Button& BuildBanner(Run& run, const Poster& poster, Color background) {
   // Over the loading overlay, under the sheets.
   banner.Self().Anchor(anchor::kBottom).layer = layer::kSystem - 1;
   Object& face = banner.Face();
-  Image& tint = AddImage(face, "ui/white", {}, kBannerSize - Vec2(kBannerSize.y, 22));
-  tint.fit = Image::Fit::Stretch;
+  Image& tint = AddImage(face, "ui/field", {0, 1}, kBannerSize - Vec2(34, 18));
   tint.color = background;
   AddImage(face, poster.thumbnail, kBannerDishAt, kBannerDishSize);
   AddLabel(face, poster.line, kBannerLineAt, 21, kBannerLineBox);
