@@ -62,10 +62,10 @@ void LoadingScript::OnFrame() {
 }
 
 void LoadingScript::Advance() {
-  if (const float fill = parts_.loadingBar->FillAmount(); fill < 1) {
-    if (isAnimPlayComplete_) SetFill(fill + 0.5f / loadingTime * Time().realDelta);
-    return;
+  if (const float fill = parts_.loadingBar->FillAmount(); fill < 1 && isAnimPlayComplete_) {
+    SetFill(fill + 0.5f / loadingTime * Time().realDelta);
   }
+  if (parts_.loadingBar->FillAmount() < 1) return;
   if (!allowLoadingScene) return parts_.animator->Keep(kCloseState);
   if (called_ || !canLoadScene_) return;
 
