@@ -2,6 +2,7 @@
 #include "data/lists/plist_binary_handler.h"
 #include "data/remote/plist_orv_controler.h"
 #include "engine/core/files.h"
+#include "engine/draw/view.h"
 #include "support/journey.h"
 #include "support/loopback_server.h"
 
@@ -70,6 +71,7 @@ protected:
 
 TEST_F(StartUp, DownloadsOnceAndThenPlaysTheCacheUntilTheVersionChanges) {
   LaunchUntilReady();
+  EXPECT_TRUE(Game().View().neverSleep);
   EXPECT_TRUE(PlaysServedList());
   EXPECT_EQ(Prefs().GetString("PlistVersionR6"), "V1");
   EXPECT_EQ(Prefs().GetInt("RateCounter"), 3);

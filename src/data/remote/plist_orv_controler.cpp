@@ -2,6 +2,7 @@
 
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
+#include "engine/draw/view.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -27,6 +28,10 @@ std::string CountryIn(const std::string& reply) {
 }
 
 } // namespace
+
+void PlistORVControler::OnCreated() {
+  Game().View().neverSleep = true;
+}
 
 Routine PlistORVControler::LoadConfiguration() {
   co_await GetOrvUrlData();

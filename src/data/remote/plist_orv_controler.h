@@ -15,6 +15,8 @@ public:
   /// The player's country is on the info list's blocked list.
   bool blockAds = false;
 
+  /// Also keeps the display lit for as long as the game runs.
+  void OnCreated() override;
   void OnStarted() override { Start(LoadConfiguration()); }
 
 private:

@@ -34,6 +34,8 @@ public:
   explicit View(Vec2 windowSize) : windowSize_(windowSize) {}
 
   Camera camera;
+  /// The display stays lit while the game runs, however long nobody touches it.
+  bool neverSleep = false;
   /// The window's size or the orientation changed.
   Signal<> resized;
 

@@ -120,6 +120,7 @@ void Window::Pump(Run& run) {
   SDL_GetWindowSize(native_->window.get(), &points, nullptr);
   native_->pixelsPerPoint = PixelSize().x / float(points);
   run.View().SetWindowSize(PixelSize());
+  if (run.View().neverSleep && SDL_IsScreenSaverEnabled()) SDL_DisableScreenSaver();
 }
 
 void Window::Paint(Run& run, const DrawList& list) {
