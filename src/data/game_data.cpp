@@ -81,12 +81,14 @@ void GameData::InitCoinsForProductUpgrade(int resNumber) {
 
 bool GameData::InitTarget(int resNumber, int levelnumber) {
   const PlistRawBinaryVar& record = run_.Shared<PlistDataBinary>().RecordOf(resNumber);
-  if (levelnumber < 0 || levelnumber >= std::ssize(record.plistTargets)) {
+  const bool listed = levelnumber >= 0 && levelnumber < std::ssize(record.plistTargets);
+  const bool wonBefore = listed && StoredLevelState(run_.Prefs(), resNumber, levelnumber) > kLevelOpen;
+  const std::vector<std::string>& entries = wonBefore ? record.plistTargets2 : record.plistTargets;
+  if (!listed || levelnumber >= std::ssize(entries)) {
     LogError("Restaurant {} has no target entry for level index {}", resNumber, levelnumber);
     return false;
   }
-  const bool wonBefore = StoredLevelState(run_.Prefs(), resNumber, levelnumber) > kLevelOpen;
-  return ReadTargetEntry((wonBefore ? record.plistTargets2 : record.plistTargets).at(levelnumber));
+  return ReadTargetEntry(entries[levelnumber]);
 }
 
 bool GameData::ReadTargetEntry(std::string_view entry) {
