@@ -17,10 +17,11 @@ void ChalkFiller::OnFrame() {
 
 Routine ShowParticlesOnLevels::Flip() {
   Image& image = Self().Require<Image>();
-  for (const std::string& frame : particles_) {
-    image.SetSprite(frame);
-    co_await Seconds(0.05f);
+  for (std::size_t frame = 0; frame < particles_.size(); ++frame) {
+    if (frame > 0) co_await Seconds(0.05f);
+    image.SetSprite(particles_[frame]);
   }
+  // It is gone as soon as it reaches the last frame.
   Self().Hide();
 }
 
