@@ -79,6 +79,7 @@ CustomerSoundsManager::CustomerSoundsManager(CustomerController& customer, Audio
 void CustomerSoundsManager::OnFrame() {
   const float percentage = customer_->currentCustomerPatience / customer_->customerPatience * 100;
   const bool adult = group_ == VoiceGroup::Man || group_ == VoiceGroup::Woman;
+  if (percentage < 0) return;
   if (percentage <= 40) {
     if (!std::exchange(callAngryOnes_, true)) Murmur("angry");
   } else if (percentage <= 65 && adult) {

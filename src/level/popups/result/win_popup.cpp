@@ -106,7 +106,9 @@ void WinPopup::SelectNextLevel() {
   ++selection.levelNum;
   if (IsLastOfRestaurant(selection)) {
     selection.resLevel = 0;
-    selection.ChooseRestaurant(GameData::restaurantUnlockOrder.at(selection.resIndex + 1));
+    // Past the last restaurant of the play order there is none to move on to.
+    if (selection.resIndex + 1 < std::ssize(GameData::restaurantUnlockOrder))
+      selection.ChooseRestaurant(GameData::restaurantUnlockOrder[selection.resIndex + 1]);
   } else {
     ++selection.resLevel;
   }
