@@ -22,12 +22,14 @@ struct SourceRules {
   bool storesActiveDish = false;
   bool logsPlacement = true;
   bool logsNoPlace = true;
+  /// Writes each ware that the search for a free one looks at.
+  bool logsWareSearch = false;
 };
 
 constexpr std::array<SourceRules, kRestaurantCount> kSourceRules{{
     /* 0 */ {},
     /* 1 */ {},
-    /* 2 */ {},
+    /* 2 */ {.logsWareSearch = true},
     /* 3 */ {},
     /* 4 */ {.rawItemCounter = SharedPreferences::AC_ChineesApptizer},
     /* 5 */ {},
@@ -83,7 +85,16 @@ void MainIngredientsHandler::PlaceIngredient() {
 }
 
 int MainIngredientsHandler::FindFreePlace() const {
-  if (!IsBaseSource(factoryID)) return FirstFreeWare(Game(), KindOfSource(factoryID));
+  if (!IsBaseSource(factoryID)) {
+    if (!kSourceRules[Restaurant()].logsWareSearch) return FirstFreeWare(Game(), KindOfSource(factoryID));
+    const auto& wares = Kitchen().wares[KindOfSource(factoryID)];
+    for (int index = 0; index < std::ssize(wares); ++index) {
+      Log("i is {}", index);
+      Log("{}", wares[index]->Self().name);
+      if (wares[index]->IsFree()) return index;
+    }
+    return -1;
+  }
   const auto& plates = Kitchen().plates[KindOfSource(factoryID)];
   for (int index = 0; index < std::ssize(plates); ++index) {
     if (plates[index]->Self().IsShown() && plates[index]->isEmpty()) return index;
