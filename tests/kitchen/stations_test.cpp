@@ -1,6 +1,7 @@
 #include "data/audio/audio_controller.h"
 #include "data/game_data.h"
 #include "engine/audio/audio_source.h"
+#include "engine/draw/image.h"
 #include "kitchen/line/cooking_timer.h"
 #include "kitchen/line/dish_holder.h"
 #include "kitchen/service/drink_tap_handler.h"
@@ -61,6 +62,18 @@ TEST_F(Stations, OnlyTwoQuickTapsThrowADishAwayAndOnlyOnce) {
   Wait(0.6);
   EXPECT_EQ(Prefs().GetInt("TrashedDishes"), 1);
   ExpectKitchenIsClear();
+}
+
+TEST_F(Stations, TheBinDimsWhileADishFliesIntoItWhereverTheOtherPlatesStand) {
+  Choose(7, true);
+  Begin();
+  const Component& plate = Make("M");
+  const Image& bin = Kitchen().trashBin->Require<Image>();
+  EXPECT_EQ(bin.color, kWhite);
+  DoubleTap(plate);
+  WaitUntil([&] { return bin.color != kWhite; }, 0.6);
+  Wait(1);
+  EXPECT_EQ(bin.color, kWhite);
 }
 
 TEST_F(Stations, TwoPlatesHandedToOneCustomerInOneFrameBothLeave) {
