@@ -111,7 +111,7 @@ void SelectLevelPopup::FinishAnimating() {
 }
 
 void SelectLevelPopup::OnFrame() {
-  if (parts.UpgradeBtn->IsInteractable()) PunchScale(parts.UpgradeBtn->Self(), {0.08f, 0}, 3.5f, Clock::Real);
+  if (parts.UpgradeBtn->IsInteractable()) PunchScale(parts.UpgradeBtn->Self(), {0.2f, 0}, 3.5f, Clock::Real);
 }
 
 void SelectLevelPopup::ConfirmStartButtonPressed() {

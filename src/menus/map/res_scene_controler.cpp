@@ -17,7 +17,7 @@ namespace zestova {
 
 void ResSceneControler::OnFrame() {
   if (Prefs().Flag(SharedPreferences::RemoveBtn)) HideEOButon();
-  if (rATV_) PunchScale(*parts.recipeBtn, Vec2(0.12f), 1);
+  if (rATV_) PunchScale(*parts.recipeBtn, Vec2(0.2f), 1);
 }
 
 void ResSceneControler::SelectRestaurant(int resNumber) {
@@ -42,6 +42,7 @@ void ResSceneControler::ShowInfoPopup() {
 }
 
 void ResSceneControler::OpenSpecificStore(int id) {
+  PlayClick(*this);
   OpenStore(Game().Canvas(), id);
 }
 

@@ -38,9 +38,9 @@ void GameStartController::OnStarted() {
 void GameStartController::OnFrame() {
   if (parts.RemoveAdsBtn->IsShown()) {
     parts.RemoveAdsBtn->Show(!Prefs().Flag(SharedPreferences::RemoveAds));
-    PunchScale(*parts.RemoveAdsBtn, Vec2(0.08f), 1.5f);
+    PunchScale(*parts.RemoveAdsBtn, Vec2(0.3f), 1.5f);
   }
-  PunchRotation(*parts.playBtnCenter, 20, 1);
+  PunchRotation(*parts.playBtnCenter, 90, 1);
 }
 
 void GameStartController::PlayGameButton(Object& btn) {
