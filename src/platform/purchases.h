@@ -21,6 +21,7 @@ struct StoreProduct {
   std::string currency;
 };
 
+/// What a purchase's receipt holds for a revenue report.
 struct StoreReceipt {
   std::string data;
   std::string signature;
@@ -30,7 +31,9 @@ struct StorePurchase {
   StoreProduct product;
   /// Unique across runs, and the same whenever this purchase is delivered again.
   std::string transactionId;
-  std::optional<StoreReceipt> receipt;
+  /// The store's receipt as it wrote it: JSON with "Store", "TransactionID" and "Payload", where the payload is
+  /// itself the text of a JSON object with "Json" and "Signature".
+  std::optional<std::string> receipt;
 };
 
 /// The app store. Connect first, then initialise; every answer comes in a later frame.

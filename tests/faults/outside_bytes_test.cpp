@@ -12,6 +12,7 @@
 #include "services/clock/dates.h"
 #include "services/promotion/custom_ad_data_handler.h"
 #include "services/promotion/plist_reader.h"
+#include "services/purchases/iap_handler.h"
 #include "sidegame/state/star_record.h"
 #include "support/journey.h"
 #include "support/mutations.h"
@@ -98,6 +99,12 @@ TEST_F(OutsideBytes, LedgerAndReceipts) {
     Ledger ledger(Put("purchases.json", bytes));
     if (!ledger.Entries().empty()) ledger.Complete(ledger.Entries().front().transactionId, false);
     analytics.ReportRevenue({.receipt = StoreReceipt{bytes, bytes}});
+  });
+  const std::string receipt =
+      R"({"Store": "s", "TransactionID": "t", "Payload": "{\"Json\": \"{}\", \"Signature\": \"g\"}"})";
+  ForEachMutation(receipt, 200, [&](const std::string& bytes) {
+    if (const std::optional<StoreReceipt> read = IapHandler::ReadReceipt(bytes))
+      analytics.ReportRevenue({.receipt = read});
   });
 }
 

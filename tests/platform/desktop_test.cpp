@@ -3,6 +3,7 @@
 #include "platform/desktop/ads/house_ads.h"
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/store/test_store.h"
+#include "services/purchases/iap_handler.h"
 #include "support/full_disk.h"
 #include "support/journey.h"
 #include "support/process.h"
@@ -31,6 +32,8 @@ struct Desktop : Journey {
     store->purchased.Connect(Game().RunLong(), [this](const StorePurchase& purchase) {
       heard.push_back(purchase.transactionId);
       Prefs().Add("granted", 1);
+      if (const auto receipt = IapHandler::ReadReceipt(purchase.receipt.value_or("")))
+        receiptData.push_back(receipt->data);
     });
     store->purchaseFailed.Connect(Game().RunLong(), [this](auto&, auto& reason) { heard.push_back(reason); });
     store->Initialize({{kGems, true}, {kNoAds, false}});
@@ -60,6 +63,7 @@ struct Desktop : Journey {
   std::unique_ptr<TestStore> store;
   std::unique_ptr<HouseAds> ads;
   std::vector<std::string> heard;
+  std::vector<std::string> receiptData;
 };
 
 TEST_F(Desktop, APurchaseIsDeliveredAgainUntilTheSaveHoldsIt) {
@@ -92,6 +96,8 @@ TEST_F(Desktop, OnlyAConfirmedPurchaseIsANewTransaction) {
   EXPECT_EQ(heard[0], "UserCancelled");
   EXPECT_NE(heard[1], heard[2]);
   EXPECT_EQ(heard[3], heard[4]);
+  ASSERT_EQ(receiptData.size(), 4u);
+  EXPECT_THAT(receiptData[0], testing::HasSubstr(heard[1]));
 }
 
 TEST_F(Desktop, TheBackKeyCancelsASheetAndGoesNoFurther) {

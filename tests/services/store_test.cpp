@@ -133,6 +133,38 @@ TEST_F(Shopping, AnUnknownProductGrantsNothingAndReportsNoRevenue) {
   EXPECT_TRUE(script.revenues.empty());
 }
 
+TEST_F(Shopping, TheRevenueReportCarriesTheReceiptOnlyWhenItCanBeRead) {
+  const struct {
+    std::optional<std::string> receipt;
+    std::optional<StoreReceipt> reported;
+  } cases[] = {
+      {R"({"Store":"s","TransactionID":"t","Payload":"{\"Json\":\"data\",\"Signature\":\"sig\"}"})",
+       StoreReceipt{"data", "sig"}},
+      {R"({"Payload":"{\"Json\":\"data\"}"})", StoreReceipt{"data", ""}},
+      {std::nullopt, std::nullopt},
+      {"not a receipt", std::nullopt},
+      {R"({"Store":"s","Payload":"cut short {"})", std::nullopt},
+      {R"(["Payload"])", std::nullopt},
+  };
+  Begin();
+  for (const auto& [receipt, reported] : cases) {
+    SCOPED_TRACE(receipt.value_or("none"));
+    script.receipt = receipt;
+    Instance<IapHandler>()->BuyItems(product::kFirstGems);
+    Wait(0.1);
+    const PurchaseRevenue& revenue = script.revenues.back();
+    EXPECT_EQ(revenue.price, script.price);
+    EXPECT_EQ(revenue.currency, script.currency);
+    EXPECT_EQ(revenue.productId, reported ? kIdPrefix + "60gems" : "");
+    ASSERT_EQ(revenue.receipt.has_value(), reported.has_value());
+    if (reported) {
+      EXPECT_EQ(revenue.receipt->data, reported->data);
+      EXPECT_EQ(revenue.receipt->signature, reported->signature);
+    }
+  }
+  EXPECT_EQ(Gems(), 60 * int(std::size(cases)));
+}
+
 TEST_F(Shopping, NothingIsBoughtOfflineOrOutOfRange) {
   Begin();
   Instance<IapHandler>()->BuyItems(-1);

@@ -82,7 +82,7 @@ private:
     if (transactionId.empty()) transactionId = "scripted-" + std::to_string(++script_.transactions);
     Later([this, productId, transactionId] {
       const StoreProduct* listed = Find(productId);
-      purchased.Emit({listed ? *listed : StoreProduct{productId}, transactionId, StoreReceipt{"receipt", "signature"}});
+      purchased.Emit({listed ? *listed : StoreProduct{productId}, transactionId, script_.receipt});
     });
   }
 

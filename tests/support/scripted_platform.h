@@ -30,6 +30,9 @@ struct PlatformScript { // NOLINT(clang-analyzer-optin.performance.Padding): gro
   std::function<void(const std::string& productId, const std::string& transactionId)> deliver;
   /// The store's own transactions are "scripted-1", "scripted-2" and so on.
   int transactions = 0;
+  /// What comes as the receipt of every purchase.
+  std::optional<std::string> receipt =
+      R"({"Store":"Scripted","TransactionID":"scripted","Payload":"{\"Json\":\"receipt\",\"Signature\":\"signature\"}"})";
 
   bool adsLoad = true;
   bool adsDisplay = true;

@@ -6,12 +6,20 @@
 #include "services/analytics/track_analytics.h"
 #include "services/lives/init_script.h"
 
+#include <nlohmann/json.hpp>
+
 namespace zestova {
 
 namespace {
 /// Followed by a transaction's id: a flag that its goods were given.
 constexpr std::string_view kGrantedTransaction = "GrantedTransaction:";
 constexpr std::array<int, product::kCount> kListingOrder{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 12, 15, 16, 0};
+
+/// The text of a field, or nothing when it is missing or no text.
+std::string TextField(const nlohmann::json& object, const char* name) {
+  const auto field = object.find(name);
+  return field != object.end() && field->is_string() ? field->get<std::string>() : std::string();
+}
 } // namespace
 
 void IapHandler::OnStarted() {
@@ -121,11 +129,25 @@ void IapHandler::Grant(const Product& product) {
   }
 }
 
+std::optional<StoreReceipt> IapHandler::ReadReceipt(std::string_view text) {
+  const nlohmann::json outer = nlohmann::json::parse(text, nullptr, false);
+  if (!outer.is_object()) return std::nullopt;
+  const Receipt receipt{TextField(outer, "Store"), TextField(outer, "TransactionID"), TextField(outer, "Payload")};
+  const nlohmann::json inner = nlohmann::json::parse(receipt.Payload, nullptr, false);
+  if (!inner.is_object()) return std::nullopt;
+  const PayloadAndroid payload{TextField(inner, "Json"), TextField(inner, "Signature")};
+  return StoreReceipt{payload.Json, payload.Signature};
+}
+
 void IapHandler::ReportRevenue(const StorePurchase& purchase) {
+  // A receipt that cannot be read leaves the report with the price alone.
+  std::optional<StoreReceipt> receipt;
+  if (purchase.receipt) receipt = ReadReceipt(*purchase.receipt);
+  if (purchase.receipt && !receipt) Log("The receipt of '{}' cannot be read", purchase.product.id);
   Shared<Platform>().analytics->ReportRevenue({.price = purchase.product.price,
                                                .currency = purchase.product.currency,
-                                               .productId = purchase.receipt ? purchase.product.id : "",
-                                               .receipt = purchase.receipt});
+                                               .productId = receipt ? purchase.product.id : "",
+                                               .receipt = std::move(receipt)});
 }
 
 void IapHandler::AddCoins(int coins) {

@@ -84,8 +84,11 @@ void TestStore::Confirm(const std::string& productId) {
 void TestStore::Deliver(const Ledger::Entry& entry) {
   const StoreProduct* product = Find(entry.productId);
   if (!product) return;
-  const nlohmann::json receipt{{"productId", entry.productId}, {"transactionId", entry.transactionId}};
-  const StorePurchase purchase{*product, entry.transactionId, StoreReceipt{receipt.dump(), "unsigned"}};
+  const nlohmann::json data{{"productId", entry.productId}, {"transactionId", entry.transactionId}};
+  const nlohmann::json payload{{"Json", data.dump()}, {"Signature", "unsigned"}};
+  const nlohmann::json receipt{
+      {"Store", PlatformName()}, {"TransactionID", entry.transactionId}, {"Payload", payload.dump()}};
+  const StorePurchase purchase{*product, entry.transactionId, receipt.dump()};
   PlatformPump::Of(run_).Later([this, purchase] {
     purchased.Emit(purchase);
     CompleteOnceSaved(purchase);
