@@ -8,7 +8,7 @@ namespace zestova {
 namespace {
 constexpr float kBeatSeconds = 0.35f;
 constexpr float kShrink = 1.1f;
-constexpr Vec2 kWobble{0.1f, 0.1f};
+constexpr Vec2 kWobble{0.3f, 0.3f};
 constexpr float kWobbleSeconds = 1.5f;
 } // namespace
 
