@@ -43,6 +43,7 @@ void BuildTouchSources(Run& run) {
   plate.tag = drag::tag::kServingPlate;
   plate.scale = Vec2(kQueuePlateScale);
   auto& queue = plate.Add<DeliveryQueue>(std::vector{ArtStep(-135, -12), ArtStep(0, -12), ArtStep(135, -12)});
+  plate.Add<ProductManager>();
 
   std::vector<ItemTemplate> items;
   for (int number = 1; number <= std::ssize(layout.toppings); ++number) {

@@ -41,4 +41,12 @@ private:
   Handle<DeliveryQueue> queue_;
 };
 
+/// The tally of what a drag kitchen's plate is made of. Nothing keeps it up to date: the delivery queue knows what
+/// lies on the plate.
+class ProductManager : public Component {
+public:
+  int totalIngredients = 0;
+  std::vector<int> ingredientsIDs;
+};
+
 } // namespace zestova
