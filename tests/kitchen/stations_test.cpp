@@ -10,6 +10,8 @@
 #include "level/tutorial_state.h"
 #include "support/kitchen_level.h"
 
+#include <algorithm>
+
 namespace zestova {
 namespace {
 
@@ -184,6 +186,51 @@ TEST_F(Stations, AnInstantDrinkDoesNotPourForEver) {
   Wait(3);
   EXPECT_TRUE(Kitchen().glasses[0]->isDrinkReady);
   EXPECT_FALSE(AudioSourceOf(Kitchen().glasses[0]->Self()).loop);
+}
+
+TEST_F(Stations, AGlassFillsAgainOnlyOnceItIsBackFromItsCustomer) {
+  Choose(0);
+  orders = {"D", "D"};
+  Begin();
+  const DrinkTapHandler& glass = *Kitchen().glasses[0];
+  const float prepTime = Shared<GameData>().DrinkPrepTime;
+  Wait(prepTime - 0.1);
+  EXPECT_FALSE(glass.isDrinkReady);
+  Wait(0.2);
+  EXPECT_TRUE(glass.isDrinkReady);
+
+  Seated(0);
+  Press(glass);
+  Wait(0.8 + prepTime - 0.1);
+  EXPECT_FALSE(glass.isDrinkReady);
+  Wait(0.2);
+  EXPECT_TRUE(glass.isDrinkReady);
+}
+
+TEST_F(Stations, EveryMachineStartsAsManySidesAtOnceAsTheUpgradesAllow) {
+  for (const int restaurantId : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+    for (const auto& [bought, atOnce] : {std::pair{0, 1}, {2, 2}, {3, 3}}) {
+      SCOPED_TRACE(testing::Message() << "restaurant " << restaurantId << ", bought " << bought);
+      Choose(restaurantId);
+      Prefs().SetInt(Key("r", restaurantId) + "sideOrder_new", bought);
+      orders = {"S", "S", "S"};
+      Begin();
+      const auto& slots = Kitchen().sideSlots;
+      const auto preparing = [&] {
+        return std::ranges::count(slots, SideState::Preparing, &SideOrderTapHandler::state);
+      };
+      Press(*Kitchen().sideMachine);
+      Press(*Kitchen().sideMachine);
+      EXPECT_EQ(preparing(), atOnce);
+
+      Wait(Kitchen().sideMachine->cookingTime + 0.1);
+      Seated(0);
+      Press(*slots[0]);
+      Wait(0.8);
+      Press(*Kitchen().sideMachine);
+      EXPECT_EQ(preparing(), 1);
+    }
+  }
 }
 
 TEST_F(Stations, ALateSideRestartsTheBatchOrIsRefusedOrCooksByItself) {
