@@ -1,5 +1,6 @@
 #include "engine/draw/image.h"
 #include "sidegame/diner.h"
+#include "sidegame/popups/menu_manager.h"
 #include "sidegame/tips/tip_counter.h"
 #include "sidegame/tips/tips_collect.h"
 
@@ -91,6 +92,20 @@ TEST_F(Diner, TheBackKeyPausesAndAQuickResumeKeepsOneClock) {
   Wait(4.2);
   EXPECT_EQ(SecondsLeft(), 56);
   EXPECT_EQ(Patience(), 8);
+}
+
+TEST_F(Diner, OutsideTheChampionshipTheBackKeyNeitherLeavesNorRestarts) {
+  OpenLevel(2);
+  Begin();
+  for (const int type : {back_key::kHome, back_key::kCloseMessage}) {
+    Instance<MenuManager>()->ChangePopUpType(type);
+    Back();
+    EXPECT_TRUE(Orders().TakesTaps()) << type;
+    Wait(2);
+  }
+  EXPECT_FALSE(State().levelOver);
+  EXPECT_TRUE(State().gameActive);
+  EXPECT_EQ(SecondsLeft(), 56);
 }
 
 TEST_F(Diner, ThePursePausesBehindThePriceListUntilTheBackKey) {

@@ -87,8 +87,15 @@ void GamePopups::OnBackKey() {
     blocked = kShortBlock;
     PauseBehind("ShopHolder", back_key::kPause);
     break;
-  case back_key::kHome: Instance<LevelGenerator>()->StartLoadingSceneFromGameplay("home"); break;
-  case back_key::kCloseMessage: Begin("PopUpMessage"); break;
+  // Only the championship leads home from its ranking, or waits behind its message.
+  case back_key::kHome:
+    if (!championship) return;
+    Instance<LevelGenerator>()->StartLoadingSceneFromGameplay("home");
+    break;
+  case back_key::kCloseMessage:
+    if (!championship) return;
+    Begin("PopUpMessage");
+    break;
   default: return;
   }
   menus.Start(menus.ChangeEscapeBool(blocked));
