@@ -49,6 +49,7 @@ void LevelGenerator::GenerateNewOrder() {
 }
 
 void LevelGenerator::NewCharacter() {
+  if (currentCharacter < 0 || currentCharacter >= kCustomerTypes) return;
   const int first = currentCharacter * kLooksOfType;
   int& look = lastLook_.at(currentCharacter);
   look = DrawOtherThan(look, first, first + kLooksOfType - 1);
