@@ -2,7 +2,9 @@
 #include "data/game_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/draw/image.h"
+#include "engine/motion/animator.h"
 #include "kitchen/line/cooking_timer.h"
+#include "kitchen/line/cooking_ware_handler.h"
 #include "kitchen/line/dish_holder.h"
 #include "kitchen/service/drink_tap_handler.h"
 #include "kitchen/service/side_order_handler.h"
@@ -109,6 +111,30 @@ TEST_F(Stations, ACookedItemWaitsForItsBaseAndAToppingForItsLevel) {
   Press(*Kitchen().sources[0]);
   Tap("Item3_1");
   EXPECT_EQ(Kitchen().plates[0][0]->productCode, "M");
+}
+
+TEST_F(Stations, TheSteakHouseHeaterBakesWhileAShownGrillOfItsTwoIsBusyAndHoldsWhileTheFirstIsHidden) {
+  struct Case {
+    bool shown1, shown2, busy1, busy2, bakes;
+  };
+  Choose(6);
+  Begin();
+  CookingWareHandler& oven1 = *Kitchen().wares[kMainDish][0];
+  CookingWareHandler& oven2 = *Kitchen().wares[kMainDish][1];
+  const Animator& baking = Game().World().Require("Stations/OvenHeater").Require<Animator>();
+  // In this order: a hidden first grill keeps whatever the heater did before.
+  for (const Case& step : {Case{true, true, false, false, false}, Case{true, true, false, true, true},
+                           Case{true, false, false, true, false}, Case{true, false, true, false, true},
+                           Case{false, true, false, false, true}, Case{true, true, false, false, false},
+                           Case{false, true, false, true, false}}) {
+    SCOPED_TRACE(testing::Message() << step.shown1 << step.shown2 << step.busy1 << step.busy2);
+    oven1.Self().Show(step.shown1);
+    oven2.Self().Show(step.shown2);
+    oven1.SetEmpty(!step.busy1);
+    oven2.SetEmpty(!step.busy2);
+    Wait(0.05);
+    EXPECT_EQ(baking.IsEnabled(), step.bakes);
+  }
 }
 
 TEST_F(Stations, BoostersChosenMidLevelApplyToWhatIsCooking) {

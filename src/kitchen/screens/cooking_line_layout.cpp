@@ -1,5 +1,6 @@
 #include "data/game_data.h"
 #include "engine/draw/image.h"
+#include "engine/motion/animator.h"
 #include "engine/scene/object.h"
 #include "kitchen/line/cooking_ware_handler.h"
 #include "kitchen/line/dish_codes.h"
@@ -8,6 +9,7 @@
 #include "kitchen/line/ingredients_cook_handler.h"
 #include "kitchen/line/locked_stations.h"
 #include "kitchen/line/main_ingredients_handler.h"
+#include "kitchen/line/oven_heater_control.h"
 #include "kitchen/line/plate_rules.h"
 #include "kitchen/line/plate_tap_handler.h"
 #include "kitchen/line/trash_bin_controller.h"
@@ -100,6 +102,41 @@ void BuildWare(Worktop& worktop, int dishKind, int index) {
       .push_back(object);
 }
 
+/// One flicker of the heater's glow, begun `phase` steps into it, so that neighbouring ovens do not pulse together.
+std::vector<Keyframe> Flicker(int phase, float low) {
+  constexpr float kStepSeconds = 0.15f;
+  constexpr std::array kShape{1.f, 0.35f, 0.85f, 0.5f, 1.f, 0.65f, 0.2f, 0.9f};
+  std::vector<Keyframe> keys;
+  for (int step = 0; step <= std::ssize(kShape); ++step) {
+    const float shape = kShape[(step + phase) % kShape.size()];
+    keys.push_back({step * kStepSeconds, low + (1 - low) * shape});
+  }
+  return keys;
+}
+
+void BuildOvenHeater(Worktop& worktop) {
+  const std::vector<int>& heated = worktop.layout.heatedWares;
+  if (heated.empty()) return;
+  Object& heater = worktop.Stand("OvenHeater", {});
+  Animator& animator = heater.Add<Animator>();
+  Animation& baking = animator.State("Baking").Loop();
+  animator.PlayWhenShown("Baking");
+  auto& control = heater.Add<OvenHeaterControl_6>();
+
+  constexpr float kUnderTheOven = 0.001f;
+  for (int index = 0; index < std::min<int>(std::ssize(heated), std::ssize(control.glows)); ++index) {
+    const Handle<CookingWareHandler>& oven = worktop.kitchen.wares[kMainDish].at(heated[index]);
+    Object& glow = oven->Self().AddChild("Heat").Hide();
+    Image& spill = worktop.AddPicture(glow, "Spill", "oven-heat-spill");
+    spill.Self().position.z = kUnderTheOven;
+    Image& vents = worktop.AddPicture(glow, "Vents", "oven-heat");
+    baking.Track(spill.Self(), Property::Alpha, Flicker(3 * index + 2, 0.7f))
+        .Track(vents.Self(), Property::Alpha, Flicker(3 * index, 0.55f));
+    control.glows[index] = glow;
+    (index == 0 ? control.oven1 : control.oven2) = oven;
+  }
+}
+
 DishHolder& MakeTray(Worktop& worktop, Object& object, int dishKind, std::string_view role) {
   Image& tray = worktop.AddPicture(object, "Tray", role);
   Image& dish = worktop.AddPicture(object, "Dish", "");
@@ -154,6 +191,7 @@ void BuildCookingLine(Worktop& worktop) {
     for (int index = 0; index < std::ssize(worktop.layout.wares[dishKind]); ++index)
       BuildWare(worktop, dishKind, index);
   }
+  BuildOvenHeater(worktop);
   BuildPlates(worktop);
   BuildTrashBin(worktop);
 }

@@ -41,6 +41,7 @@ KitchenLayout KitchenLayout::Load(int restaurant) {
   layout.toppings = ReadList(file.at("toppings"), ReadPoint);
   layout.plates = {ReadList(file.at("mainPlates"), ReadPoint), ReadList(file.at("appetizerPlates"), ReadPoint)};
   layout.wares = {ReadList(file.at("mainWares"), ReadTimed), ReadList(file.at("appetizerWares"), ReadTimed)};
+  if (file.contains("heatedWares")) layout.heatedWares = file.at("heatedWares").get<std::vector<int>>();
   layout.drinkMachine = ReadPoint(file.at("drinkMachine"));
   layout.glasses = ReadList(file.at("glasses"), ReadTimed);
   layout.sideMachine = ReadTimed(file.at("sideMachine"));

@@ -21,6 +21,8 @@ struct KitchenLayout {
   /// By dish kind.
   std::array<std::vector<Vec2>, 2> plates;
   std::array<std::vector<Timed>, 2> wares;
+  /// The main wares, by index, that share one heater glowing beneath them. Most kitchens have none.
+  std::vector<int> heatedWares;
   Vec2 drinkMachine{};
   std::vector<Timed> glasses;
   Timed sideMachine{};
