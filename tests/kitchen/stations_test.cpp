@@ -6,6 +6,7 @@
 #include "kitchen/line/cooking_timer.h"
 #include "kitchen/line/cooking_ware_handler.h"
 #include "kitchen/line/dish_holder.h"
+#include "kitchen/line/ingredients_cook_handler.h"
 #include "kitchen/service/drink_tap_handler.h"
 #include "kitchen/service/side_order_handler.h"
 #include "kitchen/service/side_order_tap_handler.h"
@@ -134,6 +135,22 @@ TEST_F(Stations, TheSteakHouseHeaterBakesWhileAShownGrillOfItsTwoIsBusyAndHoldsW
     oven2.SetEmpty(!step.busy2);
     Wait(0.05);
     EXPECT_EQ(baking.IsEnabled(), step.bakes);
+  }
+}
+
+TEST_F(Stations, TheDragonGardensPotLidSitsOnTheNoodlesEachTimeTheyCookAndStaysBehindWhenTheyArePlated) {
+  Choose(4, true);
+  level = 16;
+  Begin();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const auto& noodles = StartCooking("A").Self().Require<IngredientsCookHandler>();
+    ASSERT_TRUE(noodles.pappa);
+    EXPECT_TRUE(noodles.pappa->IsShown());
+    WaitUntil([&] { return noodles.isDishCooked; }, 15);
+    Press(noodles);
+    EXPECT_FALSE(noodles.pappa->IsShownItself());
+    EXPECT_EQ(Kitchen().plates[kAppetizer][round]->productCode, "A");
   }
 }
 

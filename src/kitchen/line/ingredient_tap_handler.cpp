@@ -25,6 +25,7 @@ void IngredientTapHandler::PlaceCorrectOrder() {
   if (item_->isDishBurned) {
     TapBurnedItem();
   } else if (DishHolder* plate = GetEmptyPlate()) {
+    if (item_->pappa) item_->pappa->Hide();
     plate->Self().Require<PlateTapHandler>().PutCookedItem();
     PlaySfx(*this, Sound::IngCookedTap);
     LeaveWare();

@@ -55,6 +55,7 @@ void IngredientsCookHandler::OnCreated() {
 void IngredientsCookHandler::OnEnabled() {
   const CookingRules& rules = kCookingRules[Restaurant()];
   const GameData& data = Shared<GameData>();
+  if (pappa) pappa->Show();
   BeginCooking(dishKind == kMainDish ? data.MainPreprTime : data.AptzrPrepTime,
                Tutorial().isTutorialActive ? kBurningTimeInTutorial : rules.burningTime);
   parts_.food->SetSprite(looks_.raw);

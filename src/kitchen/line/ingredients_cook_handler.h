@@ -12,6 +12,9 @@ public:
   IngredientsCookHandler(int kind, const Parts& parts) : CookingTimer(parts), dishKind(kind) {}
 
   const int dishKind;
+  /// A decoration of the item, such as a lid, shown when it begins to cook and hidden when it goes to a plate. Most
+  /// kitchens have none.
+  Handle<Object> pappa;
 
   void OnCreated() override;
   void OnEnabled() override;

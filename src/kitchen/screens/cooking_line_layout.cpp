@@ -1,7 +1,9 @@
 #include "data/game_data.h"
+#include "engine/draw/art.h"
 #include "engine/draw/image.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/object.h"
+#include "engine/scene/run.h"
 #include "kitchen/line/cooking_ware_handler.h"
 #include "kitchen/line/dish_codes.h"
 #include "kitchen/line/dressing_tap_handler.h"
@@ -92,6 +94,11 @@ void BuildWare(Worktop& worktop, int dishKind, int index) {
     worktop.TakeTaps(item, role);
     auto& cook = item.Add<IngredientsCookHandler>(dishKind, AddFumes(item, worktop.AddPicture(item, "Food", ""), cold));
     item.Add<IngredientTapHandler>(cook);
+    if (const std::string decoration = worktop.kitchen.SpriteFor(fmt::format("{}-decoration", RoleOfKind(dishKind)));
+        object.Game().Art().Has(decoration)) {
+      cook.pappa = item.AddChild("Pappa").Hide();
+      cook.pappa->Add<Image>(decoration);
+    }
     cook.ware = ware;
     ware.parts.item = cook;
   }
