@@ -9,16 +9,16 @@ namespace zestova::fuzz {
 namespace fs = std::filesystem;
 
 const fs::path& Scratch() {
-  static const fs::path folder = [] {
-    fs::path made = fs::temp_directory_path() / ("zestova-fuzz-" + std::to_string(getpid()));
-    fs::create_directories(made);
-    std::atexit([] {
+  struct Folder {
+    fs::path path = fs::temp_directory_path() / ("zestova-fuzz-" + std::to_string(getpid()));
+    Folder() { fs::create_directories(path); }
+    ~Folder() {
       std::error_code ignored;
-      fs::remove_all(Scratch(), ignored);
-    });
-    return made;
-  }();
-  return folder;
+      fs::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
 }
 
 fs::path Put(const std::string& name, std::string_view bytes) {
