@@ -20,7 +20,8 @@ public:
   virtual void Stop(int channel) = 0;
 };
 
-/// Nothing when the machine has no sound device.
+/// Opens the device when it is first asked to play, so that the game starts without waiting for it, and is silent
+/// when the machine has none.
 std::unique_ptr<Speaker> OpenSpeaker();
 
 /// A clip as an open speaker would play it: stereo samples at 44.1 kHz. Empty when it cannot be read.

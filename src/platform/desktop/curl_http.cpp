@@ -1,5 +1,7 @@
 #include "platform/desktop/curl_http.h"
 
+#include "engine/core/late_library.h"
+#include "engine/core/log.h"
 #include "platform/device.h"
 #include "platform/pump.h"
 
@@ -14,30 +16,59 @@ constexpr long kLongestWaitSeconds = 120;
 constexpr int kFirstErrorStatus = 400;
 constexpr const char* kProtocols = "http,https";
 
+#define ZESTOVA_CURL(name) decltype(&::curl_##name) name = library.Find<decltype(::curl_##name)>("curl_" #name)
+
+/// libcurl and the libraries it brings take longer to load than the rest of the game, which as shipped never needs
+/// them.
+struct Curl {
+  LateLibrary library{"libcurl.so.4"};
+  ZESTOVA_CURL(global_init);
+  ZESTOVA_CURL(multi_init);
+  ZESTOVA_CURL(multi_cleanup);
+  ZESTOVA_CURL(multi_add_handle);
+  ZESTOVA_CURL(multi_remove_handle);
+  ZESTOVA_CURL(multi_perform);
+  ZESTOVA_CURL(multi_info_read);
+  ZESTOVA_CURL(easy_init);
+  ZESTOVA_CURL(easy_cleanup);
+  ZESTOVA_CURL(easy_setopt);
+  ZESTOVA_CURL(easy_getinfo);
+  ZESTOVA_CURL(easy_strerror);
+  ZESTOVA_CURL(easy_nextheader);
+};
+
+#undef ZESTOVA_CURL
+
+/// Opened for the first request.
+const Curl& Api() {
+  static const Curl curl;
+  return curl;
+}
+
 } // namespace
 
 class CurlHttp::Transfer {
 public:
   Transfer(CURLM* multi, const std::string& url, int timeoutSeconds) : multi_(multi) {
-    curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT, timeoutSeconds > 0 ? long(timeoutSeconds) : kLongestWaitSeconds);
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    Api().easy_setopt(easy_, CURLOPT_URL, url.c_str());
+    Api().easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
+    Api().easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+    Api().easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    Api().easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
+    Api().easy_setopt(easy_, CURLOPT_TIMEOUT, timeoutSeconds > 0 ? long(timeoutSeconds) : kLongestWaitSeconds);
+    Api().easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     // Without this, giving up on a request waits for its name lookup to end.
-    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy_, CURLOPT_USERAGENT, "Zestova");
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-    curl_multi_add_handle(multi_, easy_);
+    Api().easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    Api().easy_setopt(easy_, CURLOPT_USERAGENT, "Zestova");
+    Api().easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    Api().easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    Api().easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    Api().multi_add_handle(multi_, easy_);
   }
   Transfer(const Transfer&) = delete;
   ~Transfer() {
-    curl_multi_remove_handle(multi_, easy_);
-    curl_easy_cleanup(easy_);
+    Api().multi_remove_handle(multi_, easy_);
+    Api().easy_cleanup(easy_);
   }
 
   Download Reply() const { return reply_; }
@@ -45,10 +76,10 @@ public:
 
   void Finish(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    Api().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     reply_->status = int(status);
     if (result != CURLE_OK) {
-      reply_->error = result == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(result);
+      reply_->error = result == CURLE_WRITE_ERROR ? "The reply is too long" : Api().easy_strerror(result);
       reply_->body.clear();
     } else if (status >= kFirstErrorStatus) {
       reply_->error = fmt::format("HTTP status {}", status);
@@ -67,7 +98,7 @@ private:
 
   void KeepHeaders() {
     constexpr int kLastRequest = -1;
-    for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy_, CURLH_HEADER, kLastRequest, header));) {
+    for (curl_header* header = nullptr; (header = Api().easy_nextheader(easy_, CURLH_HEADER, kLastRequest, header));) {
       std::string name = header->name;
       for (char& letter : name) letter = char(std::tolower(static_cast<unsigned char>(letter)));
       reply_->headers[name] = header->value;
@@ -75,7 +106,7 @@ private:
   }
 
   CURLM* multi_;
-  CURL* easy_ = curl_easy_init();
+  CURL* easy_ = Api().easy_init();
   std::shared_ptr<HttpReply> reply_ = std::make_shared<HttpReply>();
 };
 
@@ -90,9 +121,13 @@ Download CurlHttp::Get(const std::string& url, int timeoutSeconds) {
     const char* error = url.empty() ? "No address is set" : "Not an http or https address";
     return std::make_shared<HttpReply>(HttpReply{.done = true, .error = error});
   }
+  if (!Api().library.IsWhole()) {
+    LogError("Cannot download {}: {}", url, Api().library.Error());
+    return std::make_shared<HttpReply>(HttpReply{.done = true, .error = "libcurl cannot be loaded"});
+  }
   if (!multi_) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_.reset(curl_multi_init(), curl_multi_cleanup);
+    Api().global_init(CURL_GLOBAL_DEFAULT);
+    multi_.reset(Api().multi_init(), Api().multi_cleanup);
   }
   return transfers_.emplace_back(std::make_unique<Transfer>(multi_.get(), url, timeoutSeconds))->Reply();
 }
@@ -100,10 +135,10 @@ Download CurlHttp::Get(const std::string& url, int timeoutSeconds) {
 void CurlHttp::Poll() {
   if (transfers_.empty()) return;
   int count = 0;
-  curl_multi_perform(multi_.get(), &count);
-  while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+  Api().multi_perform(multi_.get(), &count);
+  while (const CURLMsg* message = Api().multi_info_read(multi_.get(), &count)) {
     Transfer* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    Api().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
     if (message->msg == CURLMSG_DONE) transfer->Finish(message->data.result);
   }
   std::erase_if(transfers_, [](const auto& transfer) { return transfer->IsOver(); });
