@@ -9,7 +9,9 @@
 #include <SDL_image.h>
 #include <chrono>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <utility>
 
 namespace zestova {
 
@@ -57,6 +59,7 @@ struct Window::Native {
   std::optional<Painter> painter;
   float pixelsPerPoint = 1;
   Vec2 pointer{};
+  std::string icon;
   bool minimised = false;
 };
 
@@ -99,10 +102,7 @@ Window::Window(const std::string& title, Vec2 size) : native_(std::make_unique<N
 Window::~Window() = default;
 
 void Window::SetIcon(std::string_view svg) {
-  SDL_Surface* icon = IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), SDL_TRUE, "SVG");
-  if (!icon) throw std::runtime_error("the icon is damaged");
-  SDL_SetWindowIcon(native_->window.get(), icon);
-  SDL_FreeSurface(icon);
+  native_->icon = svg;
 }
 
 Vec2 Window::PixelSize() const {
@@ -125,6 +125,12 @@ void Window::Pump(Run& run) {
 
 void Window::Paint(Run& run, const DrawList& list) {
   native_->painter->Paint(run, list);
+  if (native_->icon.empty()) return;
+  const std::string svg = std::exchange(native_->icon, {});
+  SDL_Surface* icon = IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), SDL_TRUE, "SVG");
+  if (!icon) throw std::runtime_error("the icon is damaged");
+  SDL_SetWindowIcon(native_->window.get(), icon);
+  SDL_FreeSurface(icon);
 }
 
 void Window::Loop(Run& run) {

@@ -18,7 +18,8 @@ public:
   Window(const std::string& title, Vec2 size);
   ~Window();
 
-  /// Throws when the SVG cannot be drawn.
+  /// Drawn once the first frame is on screen, which it would otherwise hold up. That Paint throws when the SVG cannot
+  /// be drawn.
   void SetIcon(std::string_view svg);
   Vec2 PixelSize() const;
   /// Passes on what has happened. While the window is minimised the run is paused and this call sleeps.
