@@ -42,6 +42,11 @@ void Painter::Paint(Run& run, const DrawList& list) {
   const Batches inSight = InSight(list.Batches());
   const bool wantsOthers = wanted_ != run.Art().wanted;
   if (wantsOthers) LetGoOfTheRest(run, inSight);
+  if (textures_.IsEmpty()) {
+    std::vector<const Texture*> pages;
+    for (const DrawList::Batch& batch : inSight) pages.push_back(batch.texture);
+    run.faults.Contain([&] { textures_.FetchTogether(pages); });
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);

@@ -6,12 +6,16 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 namespace zestova {
 
 namespace {
 
 constexpr std::size_t kStripBytes = 512 << 10;
+/// Enough for the loading overlay's pages, and little beside the memory that a busy screen takes.
+constexpr std::size_t kMostBytesTogether = 24 << 20;
 
 bool AllOpaque(std::span<const std::uint8_t> rgba) {
   for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
@@ -43,6 +47,52 @@ bool TextureCache::IsOpaque(const Texture& texture) const {
 void TextureCache::FetchAhead(const std::vector<const Texture*>& pages) {
   const auto next = std::ranges::find_if(pages, [this](const Texture* page) { return !entries_[page].texture; });
   if (next != pages.end()) Get(**next);
+}
+
+void TextureCache::FetchTogether(const std::vector<const Texture*>& pages) {
+  struct Decoded {
+    const Texture* page;
+    std::vector<std::uint8_t> rgba;
+    std::exception_ptr error;
+  };
+  std::vector<Decoded> decoded;
+  std::size_t bytes = 0;
+  for (const Texture* page : pages) {
+    const bool isNew = std::ranges::none_of(decoded, [&](const Decoded& each) { return each.page == page; });
+    const auto size = std::size_t(page->size.x * page->size.y * 4);
+    if (!isNew || page->file.empty() || entries_[page].texture || bytes + size > kMostBytesTogether) continue;
+    decoded.push_back({page, {}, {}});
+    bytes += size;
+  }
+  std::vector<std::jthread> workers;
+  for (Decoded& each : decoded) {
+    workers.emplace_back([&each] {
+      try {
+        PageReader reader(ReadAsset(each.page->file));
+        each.rgba.resize(std::size_t(reader.Width()) * reader.Height() * 4);
+        reader.ReadRows(each.rgba);
+      } catch (...) {
+        each.error = std::current_exception();
+      }
+    });
+  }
+  // Meanwhile the renderer makes room for them.
+  for (const Decoded& each : decoded) {
+    Create(entries_[each.page], int(each.page->size.x), int(each.page->size.y));
+  }
+  for (std::size_t i = 0; i < decoded.size(); ++i) {
+    workers[i].join();
+    Entry& entry = entries_[decoded[i].page];
+    const std::vector<std::uint8_t>& rgba = decoded[i].rgba;
+    const int width = int(decoded[i].page->size.x);
+    if (decoded[i].error || rgba.size() != std::size_t(width) * int(decoded[i].page->size.y) * 4) {
+      // Fetched again by itself when drawn, which reports why it fails.
+      entry.texture.reset();
+      continue;
+    }
+    SDL_UpdateTexture(entry.texture.get(), nullptr, rgba.data(), width * 4);
+    entry.opaque = AllOpaque(rgba);
+  }
 }
 
 void TextureCache::KeepOnly(const std::vector<const Texture*>& needed) {

@@ -24,6 +24,11 @@ public:
   bool IsOpaque(const Texture& texture) const;
   /// Fetches the first of the pages that is not here yet.
   void FetchAhead(const std::vector<const Texture*>& pages);
+  /// Fetches the pages that are not here yet at once, each decoded whole on a thread of its own. That takes memory for
+  /// each whole page, so it is for the first frame, which would otherwise wait for them one by one, and stops at a few
+  /// pages' worth; the rest are fetched when drawn.
+  void FetchTogether(const std::vector<const Texture*>& pages);
+  bool IsEmpty() const { return entries_.empty(); }
   void KeepOnly(const std::vector<const Texture*>& needed);
 
 private:
