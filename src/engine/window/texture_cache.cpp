@@ -54,6 +54,7 @@ void TextureCache::FetchTogether(const std::vector<const Texture*>& pages) {
     const Texture* page;
     std::vector<std::uint8_t> rgba;
     std::exception_ptr error;
+    bool opaque = false;
   };
   std::vector<Decoded> decoded;
   std::size_t bytes = 0;
@@ -71,6 +72,7 @@ void TextureCache::FetchTogether(const std::vector<const Texture*>& pages) {
         PageReader reader(ReadAsset(each.page->file));
         each.rgba.resize(std::size_t(reader.Width()) * reader.Height() * 4);
         reader.ReadRows(each.rgba);
+        each.opaque = AllOpaque(each.rgba);
       } catch (...) {
         each.error = std::current_exception();
       }
@@ -91,7 +93,7 @@ void TextureCache::FetchTogether(const std::vector<const Texture*>& pages) {
       continue;
     }
     SDL_UpdateTexture(entry.texture.get(), nullptr, rgba.data(), width * 4);
-    entry.opaque = AllOpaque(rgba);
+    entry.opaque = decoded[i].opaque;
   }
 }
 
