@@ -41,6 +41,7 @@ std::optional<LevelOutcome> TestPlayer::Play(double limitSeconds) {
   const auto noteTheBell = [&] {
     outcome.seconds = run.time.SinceScreenLoad();
     outcome.secondsLeft = std::max(level->parts.clock->TimeLeft(), 0);
+    outcome.coins = run.Shared<LevelState>().totalMoneyMade;
   };
   struct : Referable {
   } listener;
@@ -52,7 +53,7 @@ std::optional<LevelOutcome> TestPlayer::Play(double limitSeconds) {
     outcome.won = run.FindNamed("GameWinPopup(copy)") != nullptr;
     if (!outcome.won && !run.FindNamed("EndGamePopup(copy)")) continue;
     outcome.stars = outcome.won ? StarsOfWin(run) : 0;
-    outcome.coins = run.Shared<LevelState>().totalMoneyMade;
+    if (outcome.won) outcome.coins = run.Shared<LevelState>().totalMoneyMade;
     return outcome;
   }
   return std::nullopt;

@@ -25,6 +25,8 @@ inline constexpr Pace kIdlePace{.cooks = false};
 struct LevelOutcome {
   bool won = false;
   int stars = 0;
+  /// What the top bar showed at the bell, and after a win what the level paid, doubled by a booster. A lost level
+  /// pays nothing, but its coins tell how near it came.
   int coins = 0;
   /// From the kitchen's opening to the bell, with the time that tutorials held the clock.
   double seconds = 0;
