@@ -34,7 +34,7 @@ constexpr BubbleSpot kCornerSpots[] = {
 /// When she has nothing to point at.
 constexpr BubbleSpot kStageSpots[] = {{{{262, 130}, {882, 385}}, {-1, -0.1f}, 180, 38}};
 /// Across the apron of a chef who belongs to a popup.
-constexpr BubbleSpot kApronSpots[] = {{{{-262, -8}, {248, 172}}, {0.03f, 1}, 90}};
+constexpr BubbleSpot kApronSpots[] = {{{{-262, 8}, {248, 188}}, {0.03f, 1}, 90}};
 /// The bubble's picture has a margin for its shadow.
 constexpr float kBubbleMargin = 11;
 /// What a less wanted bubble spot and a change of corner weigh, against square units covered.
