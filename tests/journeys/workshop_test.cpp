@@ -120,19 +120,19 @@ TEST_F(Workshop, EffectsPlayAndClearThemselvesAway) {
 TEST_F(Workshop, ThePromptControllerAsksForARatingAndThenOffersNoAds) {
   Enter();
   Prefs().SetString("CanRate", "NO");
-  Tap("End level");
+  Tap("Loss");
   EXPECT_TRUE(Game().FindAll<Popup>().empty());
 
   // Without an info list the periods are 5 and 10, and both counts start at 5.
   Prefs().SetString("CanRate", "YES");
-  Tap("End level");
+  Tap("Loss");
   WaitUntilShown("Orv_RatePopUp");
   EXPECT_FALSE(Shown("Orv_AdsPopUp"));
   Tap("Later");
   WaitUntilGone("Orv_RatePopUp");
-  for (int end = 7; end < 10; ++end) Tap("End level");
+  for (int end = 7; end < 10; ++end) Tap("Loss");
   EXPECT_EQ(Prefs().GetInt("AdsCounterComp"), 9);
-  Tap("End level");
+  Tap("Loss");
   WaitUntilShown("Orv_AdsPopUp");
   EXPECT_EQ(Prefs().GetInt("AdsCounterComp", -1), 0);
 }

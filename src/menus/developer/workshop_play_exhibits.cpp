@@ -25,7 +25,7 @@ void BuildClipPlayer(Object& card) {
 
 void BuildWalkTest(Object& card) {
   AddIcon(card, "Walker", "chef/face").Add<CustomerWalkTest>().speed = 200;
-  AddHint(card, "The arrow keys walk her");
+  AddHint(card, "Arrow keys walk her");
 }
 
 /// Switches off the walker and the clip player, whose cards come before it.
@@ -65,9 +65,9 @@ void BuildPrompts(Object& card) {
   AddIcon(card, "Rate", "ui/like", -45);
   AddIcon(card, "NoAds", "ui/no-ads", 45);
   OrvController& prompts = *card.Game().Instance<OrvController>();
-  AddActions(card, {{"End level", [&prompts] { prompts.DoGameoverOrv(); }},
+  AddActions(card, {{"Loss", [&prompts] { prompts.DoGameoverOrv(); }},
                     {"No ads", [&prompts] { prompts.RemoveAds(); }},
-                    {"Rate now", [&prompts] { prompts.RewardedRateUs(); }}});
+                    {"Rate", [&prompts] { prompts.RewardedRateUs(); }}});
 }
 
 void BuildSocial(Object& card) {

@@ -100,7 +100,7 @@ void BuildCombiner(Object& card) {
 
 void BuildLightAndFade(Object& card) {
   AddIcon(card, "Fading", "ui/trophy").Add<PopupAnim>();
-  AddHint(card, "The A key fades it to black");
+  AddHint(card, "The A key fades it out");
 }
 
 } // namespace
