@@ -6,9 +6,9 @@
 namespace zestova::sidegame {
 namespace {
 
-constexpr Vec2 kPanelSize{980, 600};
-constexpr Vec2 kTrackAt{0, -120}, kTrackSize{880, 196}, kBarSize{780, 34};
-constexpr float kCardsY = 108;
+constexpr Vec2 kPanelSize{1160, 600};
+constexpr Vec2 kTrackAt{0, -120}, kTrackSize{1060, 196}, kBarSize{940, 34};
+constexpr float kCardsY = 108, kShowcaseX = -410, kRulesX = 130, kRuleWidth = 800;
 
 struct Rule {
   std::string_view icon, text;
@@ -18,12 +18,13 @@ constexpr std::array<Rule, 3> kRules{{{"ui/upgrade", "Reach the goal to climb a 
                                       {"ui/heart-broken", "Three losses in a row: start again"}}};
 
 void AddRules(Object& body) {
-  AddImage(AddShowcase(body, "Showcase", "ui/card", {-320, kCardsY}, {240, 230}), "diner/burger", {0, 2}, {190, 190});
+  AddImage(AddShowcase(body, "Showcase", "ui/card", {kShowcaseX, kCardsY}, {240, 230}), "diner/burger", {0, 2},
+           {190, 190});
   float y = kCardsY + 75;
   for (const Rule& rule : kRules) {
-    Object& row = AddImage(body, "ui/card-cream", {128, y}, {630, 74}).Self();
-    AddImage(row, rule.icon, {-268, 2}, {48, 48});
-    AddNote(row, rule.text, {30, 3}, 25, {520, 0}).style.align = Align::Left;
+    Object& row = AddImage(body, "ui/card-cream", {kRulesX, y}, {kRuleWidth, 74}).Self();
+    AddImage(row, rule.icon, {34 - kRuleWidth / 2, 2}, {48, 48});
+    AddNote(row, rule.text, {22, 3}, 32, {kRuleWidth - 104, 0}).style.align = Align::Left;
     y -= 75;
   }
 }
@@ -38,7 +39,7 @@ MiniGameLevelSelection::Parts AddTrack(Object& body) {
   for (int checkpoint = 0; checkpoint < kCheckpoints; ++checkpoint) {
     const int level = CheckpointLevel(checkpoint);
     parts.checkpoints.push_back(AddImage(bar, MiniGameLevelSelection::kPlainCheckpoint, {xOf(level) + 10, -14}));
-    AddNote(bar, std::to_string(level), {xOf(level), -62}, 24);
+    AddNote(bar, std::to_string(level), {xOf(level), -64}, 32);
   }
   AddImage(bar, "ui/trophy", {kBarSize.x / 2 + 12, 6}, {70, 70});
 
@@ -46,7 +47,7 @@ MiniGameLevelSelection::Parts AddTrack(Object& body) {
   AddImage(pointer, "ui/glyph-down", {0, -28}, {32, 32});
   AddImage(pointer, "ui/round-red", {0, 4}, {72, 72});
   parts.pointer = pointer;
-  parts.levelText = Named(AddLabel(pointer, "1", {0, 8}, 28, {44, 0}), "LevelText");
+  parts.levelText = Named(AddLabel(pointer, "1", {0, 8}, 32, {52, 0}), "LevelText");
   return parts;
 }
 
