@@ -19,7 +19,7 @@ std::vector<Handle<Text>> AddLeaderBoard(Run& run) {
     Object& row = AddImage(board, kRowCards[place], {0, -132 * float(place)}, {580, 128}).Self();
     AddImage(row, kRowIcons[place], {-224, 4}, Vec2(80));
     names.push_back(AddLabel(row, "", {-50, 4}, 42));
-    AddCounter(row, "Prize", "ui/coin", {184, 2}, 150).text.Set(Championship::kPrizes[place]);
+    AddNumberPill(row, "Prize", "ui/coin", {184, 2}, 150).text.Set(Championship::kPrizes[place]);
   }
   board.alpha = 0;
   board.Add<Animator>().State("ChampionshipLeaderBoardArriving").Track(board, Property::Alpha, {{0, 0}, {0.3f, 1}});

@@ -11,7 +11,7 @@ namespace {
 constexpr float kFirstRow = -48, kSecondRow = -118;
 constexpr Vec2 kPurseAt{-238, kFirstRow}, kGoalAt{0, kFirstRow}, kPauseAt{318, -54};
 constexpr Vec2 kClockBarAt{-124, kSecondRow}, kClockBarSize{400, 44};
-constexpr Vec2 kFreezeAt{190, -146}, kAddTimeAt{308, -146};
+constexpr Vec2 kFreezeAt{160, -146}, kAddTimeAt{300, -146};
 
 Animator& AddClock(Object& bar) {
   Object& holder = bar.AddChild("ClockHolder", {-kClockBarSize.x / 2 - 4, 2});
@@ -39,10 +39,11 @@ Button& AddClockPowerUp(Object& parent, const std::string& name, std::string_vie
   Button& button = AddRoundButton(parent, name + "Image", icon, at, unlocked ? Hue::Purple : Hue::Grey);
   button.SetInteractable(unlocked);
   button.Face().alpha = 1;
-  Object& tag = AddImage(button.Self(), "ui/pill", {0, -44}, {98, 36}).Self();
-  AddImage(tag, "ui/coin", {-34, 1}, Vec2(34)).Self().Show(unlocked);
-  Named(AddImage(tag, "ui/lock", {-34, 3}, Vec2(36)), "Locked" + name).Self().Show(!unlocked);
-  AddLabel(tag, unlocked ? std::to_string(LevelTimer::kPowerUpPrice) : fmt::format("Lv{}", fromLevel), {10, 2}, 20);
+  Object& tag = AddImage(button.Self(), "ui/pill", {0, -48}, {126, 46}).Self();
+  AddImage(tag, "ui/coin", {-42, 1}, Vec2(42)).Self().Show(unlocked);
+  Named(AddImage(tag, "ui/lock", {-42, 3}, Vec2(42)), "Locked" + name).Self().Show(!unlocked);
+  AddLabel(tag, unlocked ? std::to_string(LevelTimer::kPowerUpPrice) : fmt::format("Lv{}", fromLevel), {16, 2}, 30,
+           {78, 0});
   return button;
 }
 
@@ -50,7 +51,7 @@ LevelTimer& AddLevelTimer(Object& header, Object& screen, Animator& coinHolder) 
   LevelTimer::Parts parts{.bar = AddTimeBar(header, "LevelTimer", "IceHolderMainTimer", kClockBarAt, kClockBarSize),
                           .coinHolder = coinHolder};
   Object& bar = *parts.bar.fill->Self().Parent();
-  parts.timerText = Named(AddLabel(bar, "", {0, 1}, 30), "TimerText");
+  parts.timerText = Named(AddLabel(bar, "", {0, 1}, 34), "TimerText");
   parts.ClockHolder = AddClock(bar);
 
   Object& added = bar.AddChild("AddTimeSecHolder", {140, 0});
@@ -87,7 +88,7 @@ Header AddHeader(Object& parent) {
   const PurseView purse = AddPurse(header, "CoinHolderlHolder", "CoinsText", kPurseAt, 200);
 
   Button& purseButton = AddPictureButton(header, "ButtonCoins", "", kPurseAt, {230, 70});
-  const Counter goal = AddCounter(header, "GoalHolder", "diner/burger", kGoalAt, 210);
+  const Counter goal = AddNumberPill(header, "GoalHolder", "diner/burger", kGoalAt, 210);
   Animator& goalAnimator = goal.root.Add<Animator>();
   goalAnimator.State("GoalReach")
       .Track(goal.root, Property::Scale, {{0, 1}, {0.15f, 1.3f}, {0.35f, 1}, {0.5f, 1.2f}, {0.7f, 1}});

@@ -18,7 +18,7 @@ void AddDailyRewards(Run& run) {
   for (int day = 1; day <= DailyRewards::kLastDay; ++day) {
     const Vec2 at{kCardSize.x * float((day - 1) % 3 - 1), day <= 3 ? 140 : -120};
     Image& card = AddImage(popup.Body(), "ui/card", at, kCardSize);
-    AddLabel(card.Self(), fmt::format("Day {}", day), {0, 88}, 30);
+    AddLabel(card.Self(), fmt::format("Day {}", day), {0, 88}, 34);
     AddImage(card.Self(), fmt::format("store/coins-{}", std::max(day - 1, 1)), {0, 4}, {150, 128});
     AddLabel(card.Self(), std::to_string(DailyRewards::DailyRewardAmount[day]), {0, -80}, 36);
     cards.push_back(card);

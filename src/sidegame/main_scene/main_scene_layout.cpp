@@ -92,7 +92,8 @@ void BuildMenuScreen(Run& run) {
 
   Object& header = screen.AddChild("HeaderHolder", {0, -52}).Anchor(anchor::kTop);
   scene.coinsText = AddPurse(header, "CoinsHolder", "CoinsText", {-226, 0}, 220).text;
-  Named(AddCounter(header, "StarsHolder", "ui/star", {254, 0}, 190).text, "StarsText").Set(Globals(run).currentStars);
+  Named(AddNumberPill(header, "StarsHolder", "ui/star", {254, 0}, 190).text, "StarsText")
+      .Set(Globals(run).currentStars);
   const auto opens = [&scene](Button& button, MenuPopup popup) {
     button.clicked.Connect(scene, [&scene, popup] { scene.Open(popup); });
   };

@@ -46,12 +46,18 @@ Button& AddCaptionedButton(Object& parent, std::string name, std::string_view ic
                            Hue hue) {
   Button& button = AddRoundButton(parent, std::move(name), icon, at, hue);
   button.Self().scale = Vec2(1.4f);
-  AddLabel(button.Self(), caption, {0, -54}, 21);
+  AddLabel(button.Self(), caption, {0, -58}, 24);
   return button;
 }
 
+Counter AddNumberPill(Object& parent, std::string name, std::string_view icon, Vec2 at, float width) {
+  const Counter counter = AddCounter(parent, std::move(name), icon, at, width);
+  counter.text.style.size = 34;
+  return counter;
+}
+
 PurseView AddPurse(Object& parent, std::string name, std::string textName, Vec2 at, float width) {
-  const Counter counter = AddCounter(parent, std::move(name), "ui/coin", at, width);
+  const Counter counter = AddNumberPill(parent, std::move(name), "ui/coin", at, width);
   Named(counter.text, std::move(textName)).Set(Globals(parent.Game()).coins);
   Animator& animator = counter.root.Add<Animator>();
   animator.State("NotEnoughCoins")

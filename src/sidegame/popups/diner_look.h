@@ -33,6 +33,9 @@ Button& AddMainButton(Popup& popup, std::string name, std::string_view label);
 Button& AddCaptionedButton(Object& parent, std::string name, std::string_view icon, std::string_view caption, Vec2 at,
                            Hue hue);
 
+/// The kit's counter, with its number at the size of the diner's other numbers.
+Counter AddNumberPill(Object& parent, std::string name, std::string_view icon, Vec2 at, float width);
+
 /// The purse as a pill, whose animator has the state "NotEnoughCoins".
 struct PurseView {
   Handle<Text> text;

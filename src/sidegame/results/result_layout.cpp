@@ -19,7 +19,7 @@ Text& AddScoreRow(Object& body, float y, std::string_view icon, std::string_view
   AddImage(row, icon, {-226, 2}, Vec2(70));
   AddNote(row, caption, {-60, 0}, 34, {220, 0}).style.align = Align::Left;
   Object& ground = AddImage(row, dark ? "ui/pill" : "ui/card-cream", {168, -1}, {210, 70}).Self();
-  return Named((dark ? AddLabel : AddNote)(ground, "0", {0, 2}, 36, {170, 0}), std::move(name));
+  return Named((dark ? AddLabel : AddNote)(ground, "0", {0, 2}, 40, {180, 0}), std::move(name));
 }
 
 ResultPopup::Parts AddScores(Object& body, bool won) {
@@ -27,7 +27,7 @@ ResultPopup::Parts AddScores(Object& body, bool won) {
   return {AddScoreRow(body, 70, "diner/burger", "Orders", "IngredientsScore" + outcome + "Text", won),
           AddScoreRow(body, -20, "diner/tip", "Tips", "TipsScore" + outcome + "Text", won),
           AddScoreRow(body, -110, "ui/trophy", "Goal", "GoalFinal" + outcome + "Text", won),
-          Named(AddNote(body, "", {0, -190}, 28), "LadderNote")};
+          Named(AddNote(body, "", {0, -190}, 30, {560, 0}), "LadderNote")};
 }
 
 Object& AddStar(Object& body, int index) {

@@ -7,9 +7,9 @@ namespace {
 constexpr std::array<Vec2, 4> kSpots{{{-314, 34}, {316, -68}, {-316, -68}, {-150, 50}}};
 
 Object& AddLessonCard(Object& parent, std::string_view text, Vec2 at) {
-  Object& card = AddImage(parent, "ui/card-cream", at, {640, 136}).Self();
-  AddImage(card, "chef/face", {-262, 6}, Vec2(140));
-  AddNote(card, text, {62, 4}, 30, {470, 104});
+  Object& card = AddImage(parent, "ui/card-cream", at, {640, 120}).Self();
+  AddImage(card, "chef/face", {-262, 4}, Vec2(124));
+  AddNote(card, text, {62, 4}, 30, {470, 96});
   return card;
 }
 
@@ -19,7 +19,7 @@ TipCounter& AddTipCounter(Object& tips, Object& screen) {
   tips.position.z = -1.5f;
   for (const Vec2 spot : kSpots) tips.AddChild("Spot", spot);
 
-  Object& burgerLesson = AddLessonCard(screen, "Tap the tub with the ordered filling to build the burger!", {0, -580});
+  Object& burgerLesson = AddLessonCard(screen, "Tap the tub with the ordered filling to build the burger!", {0, -604});
   burgerLesson.name = "BurgerTutorialHolder";
   burgerLesson.Hide();
 
