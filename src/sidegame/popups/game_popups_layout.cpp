@@ -45,7 +45,7 @@ void AddGoalPopup(Run& run, GamePopups& popups, int goal) {
   AddImage(well, "ui/clock", {78, 2}, Vec2(88));
   AddLabel(well, fmt::format("{}s", LevelTimer::counterTimeStart), {190, 0}, 52);
   AddNote(body, "Power-ups", {0, 100}, 34);
-  AddStartPowerUps(body, {0, -90}, {0, -290});
+  AddStartPowerUps(body, {0, -90}, {0, -302});
   AddMainButton(popup, "ButtonStart", "Start").clicked.Connect(popups, [&popups] { popups.Begin("PopUpGoal"); });
   popup.closeButton->clicked.Connect(popups, [&run] { run.Instance<LevelGenerator>()->LoseGame(1); });
 }

@@ -13,9 +13,9 @@ void AddPriceRow(Object& body, int index, std::string_view icon, std::string_vie
                  int price) {
   Object& row = AddImage(body, "ui/card-cream", {0, kFirstRowY - kRowStep * float(index)}, {590, kRowStep}).Self();
   AddImage(AddImage(row, "ui/card-purple", {-234, 0}, Vec2(98)).Self(), icon, {0, 2}, Vec2(62));
-  AddNote(row, title, {-40, 22}, 32, {270, 0}).style.align = Align::Left;
-  AddNote(row, when, {-40, -16}, 25, {270, 0}).style.align = Align::Left;
-  AddCounter(row, "Price", "ui/coin", {196, 2}, 156).text.Set(price);
+  AddNote(row, title, {-40, 22}, 34, {270, 0}).style.align = Align::Left;
+  AddNote(row, when, {-40, -20}, 28, {270, 0}).style.align = Align::Left;
+  AddNumberPill(row, "Price", "ui/coin", {196, 2}, 156).text.Set(price);
 }
 
 } // namespace

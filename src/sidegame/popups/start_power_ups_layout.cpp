@@ -4,16 +4,16 @@
 namespace zestova::sidegame {
 namespace {
 
-constexpr Vec2 kCardSize{196, 310};
+constexpr Vec2 kCardSize{194, 330};
+constexpr float kCardStep = 204;
 
 Button& AddOfferCard(Object& holder, const StartOffer& offer, float x) {
   Button& button = AddPictureButton(holder, offer.name, "ui/card-purple", {x, 0}, kCardSize);
-  AddLabel(button.Face(), offer.title, {0, 118}, 27, {164, 0});
-  AddImage(button.Face(), "ui/glow", {0, 46}, Vec2(170));
-  AddImage(button.Face(), offer.icon, {0, 46}, Vec2(92));
-  AddLabel(button.Face(), offer.effect, {0, -38}, 23, {166, 64});
-  AddCounter(button.Face(), "Price", "ui/coin", {8, -106}, 170).text.Set(offer.price);
-  button.Face().Require("Price").scale = Vec2(0.82f);
+  AddLabel(button.Face(), offer.title, {0, 132}, 30, {176, 0});
+  AddImage(button.Face(), "ui/glow", {0, 74}, Vec2(124));
+  AddImage(button.Face(), offer.icon, {0, 74}, Vec2(76));
+  AddLabel(button.Face(), offer.effect, {0, -30}, 28, {176, 100});
+  AddNumberPill(button.Face(), "Price", "ui/coin", {8, -124}, 160).text.Set(offer.price);
   return button;
 }
 
@@ -24,8 +24,8 @@ void AddStartPowerUps(Object& parent, Vec2 cardsAt, Vec2 purseAt) {
   StartPowerUps::Parts parts{purse.text, purse.animator};
   Object& holder = parent.AddChild("PowerslHolder", cardsAt);
   for (int index = 0; index < std::ssize(kStartOffers); ++index) {
-    Button& card = AddOfferCard(holder, kStartOffers[index], kCardSize.x * float(index - 1));
-    parts.boughtMarks[index] = Named(AddImage(card.Face(), "ui/tick", {52, 22}, Vec2(80)), "Bought").Self().Hide();
+    Button& card = AddOfferCard(holder, kStartOffers[index], kCardStep * float(index - 1));
+    parts.boughtMarks[index] = Named(AddImage(card.Face(), "ui/tick", {50, 50}, Vec2(72)), "Bought").Self().Hide();
   }
   StartPowerUps& powerUps = holder.Add<StartPowerUps>(parts);
   for (const StartOffer& offer : kStartOffers)
