@@ -8,8 +8,8 @@
 namespace zestova::sidegame {
 namespace {
 
-constexpr Vec2 kWorldAt{0, 150}, kWorldSize{400, 440}, kModeSize{188, 196};
-constexpr float kModesY = -220;
+constexpr Vec2 kWorldAt{0, 150}, kWorldSize{400, 440}, kModeSize{196, 216};
+constexpr float kModesY = -226;
 constexpr int kTilesInRow = 4;
 constexpr Vec2 kTileSize{134, 140}, kListSize{570, 880};
 
@@ -21,9 +21,9 @@ struct ModeLook {
   const char *name, *icon, *caption;
   float x;
 };
-constexpr std::array<ModeLook, 3> kModes{{{Mode::Championship, "ModeChampionship", "ui/trophy", "Chef Cup", -194},
+constexpr std::array<ModeLook, 3> kModes{{{Mode::Championship, "ModeChampionship", "ui/trophy", "Chef Cup", -204},
                                           {Mode::Levels, "ModeLevels", "ui/star", "Levels", 0},
-                                          {Mode::TimeAttack, "ModeTimeAttack", "ui/clock", "Time Attack", 194}}};
+                                          {Mode::TimeAttack, "ModeTimeAttack", "ui/clock", "Time Attack", 204}}};
 
 Object& AddWorldCard(Object& holder, int world) {
   const GlobalVariables& globals = Globals(holder.Game());
@@ -35,7 +35,7 @@ Object& AddWorldCard(Object& holder, int world) {
     picture.color = {0.608f, 0.608f, 0.608f};
     Named(AddImage(card, "ui/lock", {}, Vec2(120)), "Lock");
   }
-  AddCounter(card, "Stars", "ui/star", {10, -160}, 230)
+  AddNumberPill(card, "Stars", "ui/star", {10, -160}, 230)
       .text.Set(locked ? fmt::format("{}/{}", globals.currentStars, kStarsToOpenWorld[world])
                        : fmt::format("{}/{}", globals.currentStarsWorld[world], kLevelsInWorld * kMostStars));
   return card;
@@ -92,8 +92,8 @@ void AddChoosers(Run& run, MainScene& scene) {
   for (const ModeLook& look : kModes) {
     Object& face = AddPictureButton(body, look.name, "ui/card-grey", {look.x, kModesY}, kModeSize).Face();
     parts.selectedMarks[int(look.mode)] = Named(AddImage(face, "ui/card-gold", {}, kModeSize), "Selected").Self();
-    AddImage(face, look.icon, {0, 26}, Vec2(96));
-    Text& caption = AddLabel(face, look.caption, {0, -52}, 26, {156, 0});
+    AddImage(face, look.icon, {0, 44}, Vec2(88));
+    Text& caption = AddLabel(face, look.caption, {0, -52}, 32, {172, 80});
     if (look.mode == Mode::Championship) parts.championshipText = caption;
   }
 
