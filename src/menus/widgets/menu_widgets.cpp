@@ -13,7 +13,7 @@ Button& AddMenuButton(Object& parent, std::string name, std::string_view icon, s
   button.Self().Anchor(corner);
   if (caption.empty()) return button;
   button.label =
-      AddLabel(AddImage(button.Face(), "ui/bar-back", {0, -44}, {112, 32}).Self(), caption, {0, 1}, 19, {98, 0});
+      AddLabel(AddImage(button.Face(), "ui/bar-back", {0, -44}, {112, 32}).Self(), caption, {0, 1}, 20, {100, 0});
   return button;
 }
 
