@@ -2,6 +2,7 @@
 
 #include "data/game_data.h"
 #include "engine/behaviour.h"
+#include "engine/draw/view.h"
 #include "engine/kit/kit.h"
 #include "engine/kit/popup.h"
 #include "level/controller/main_game_controller.h"
@@ -11,6 +12,7 @@
 #include "level/popups/popup_pieces.h"
 #include "services/store/store_widgets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -22,7 +24,7 @@ constexpr Vec2 kPanelSize{740, 510};
 constexpr Vec2 kCardAt{-196, 44}, kCardSize{244, 244};
 constexpr Vec2 kWellAt{128, 46}, kWellSize{372, 228};
 constexpr Vec2 kTipAt{0, -128};
-constexpr Vec2 kAcceptAt{108, -234}, kAcceptSize{290, 92}, kGiveUpAt{-168, -234};
+constexpr Vec2 kAcceptAt{124, -234}, kAcceptSize{330, 92}, kGiveUpAt{-168, -234};
 constexpr Vec2 kBalanceAt{-100, 42};
 constexpr float kBurnSpotDiameter = 3.4f;
 
@@ -46,18 +48,49 @@ struct OfferView {
   Button& giveUp;
 };
 
-/// Moves a popup's body aside from whatever is in the spotlight.
+/// Moves a popup's body aside from whatever is in the spotlight, as far as the window lets it.
 class KeepClearOfSpotlight : public Component {
 public:
   void OnAnimate() override {
     // To clear something near the middle, in world units, the popup has to shrink as well.
-    constexpr float kMiddle = 2.7f, kAside = 270, kShrunkAside = 400, kShrunk = 0.85f;
+    constexpr float kMiddle = 2.7f, kAside = 270, kShrunkAside = 400, kShrunk = 0.82f;
+    // Half the panel with the close button over its corner, and a little room to the window's edge.
+    constexpr float kHalfWidth = kPanelSize.x / 2 + 34;
     const std::vector<Object*> lit = Game().FindTagged(kSpotlightTag);
     const float x = lit.empty() ? 0 : lit.front()->GlobalPosition().x;
     const bool shrinks = !lit.empty() && std::abs(x) < kMiddle;
-    Self().position.x = lit.empty() ? 0 : -std::copysign(shrinks ? kShrunkAside : kAside, x);
-    Self().Parent()->scale = Vec2(shrinks ? kShrunk : 1);
+    const float scale = shrinks ? kShrunk : 1;
+    const float reach = Game().View().CanvasSize().x / 2 / scale - kHalfWidth;
+    const float aside = std::clamp(shrinks ? kShrunkAside : kAside, 0.f, std::max(reach, 0.f));
+    Self().position.x = lit.empty() ? 0 : -std::copysign(aside, x);
+    Self().Parent()->scale = Vec2(scale);
   }
+};
+
+/// Keeps the price inside the button, to the right of its word, and the word alone in the middle when the offer is
+/// free.
+class PriceBesideLabel : public Component {
+public:
+  PriceBesideLabel(Text& label, Object& price, Text& amount) : label_(label), price_(price), amount_(amount) {}
+
+  static constexpr float kGemSide = 52, kGap = 14, kFigureGap = 4;
+
+  void OnAnimate() override {
+    if (!price_->IsShownItself()) {
+      label_->Self().position.x = 0;
+      return;
+    }
+    const float word = label_->Extent().x, figure = amount_->Extent().x;
+    const float left = -(word + kGap + kGemSide + kFigureGap + figure) / 2;
+    label_->Self().position.x = left + word / 2;
+    price_->position.x = left + word + kGap;
+    amount_->Self().position.x = kGemSide + kFigureGap + figure / 2;
+  }
+
+private:
+  Handle<Text> label_;
+  Handle<Object> price_;
+  Handle<Text> amount_;
 };
 
 OfferView AddOffer(Object& canvas, MainGameController& controller, OfferLook look) {
@@ -73,13 +106,21 @@ OfferView AddOffer(Object& canvas, MainGameController& controller, OfferLook loo
   AddLabel(well, look.gain, {0, 64}, 44, {kWellSize.x - 36, 0}).style.color = kGold;
   message.discriptionTxt = AddNote(well, look.description, {0, -36}, 26, {kWellSize.x - 36, 124});
   message.boosterIcon = AddImage(body, look.tipIcon, kTipAt + Vec2(-268, 0), Vec2(70));
-  message.bottomNoteTxt = AddNote(body, look.tip, kTipAt + Vec2(44, 0), 23, {520, 64});
+  // Beside its icon, however short it is.
+  message.bottomNoteTxt = AddNote(body, look.tip, kTipAt + Vec2(44, 0), 24, {520, 64});
+  message.bottomNoteTxt->style.align = Align::Left;
 
   Button& giveUp = AddButton(body, "GiveUpBtn", "Give Up", kGiveUpAt, Hue::Red, {200, 84});
   Button& accept = AddButton(body, look.acceptName, "", kAcceptAt, Hue::Green, kAcceptSize);
   Text& freeUses = AddBadge(accept.Face(), {kAcceptSize.x / 2 - 20, 32});
-  const Counter price = AddCounter(accept.Face(), "Price", "ui/gem", {kAcceptSize.x / 2 + 30, 4}, 116);
-  return {{controller, frame, accept.label, freeUses, price.text}, message, root, accept, giveUp};
+  // The price's left end; the gem and the figure follow it.
+  constexpr float kLift = kAcceptSize.y * 0.07f;
+  Object& price = accept.Face().AddChild("Price", {0, kLift});
+  AddImage(price, "ui/gem", {PriceBesideLabel::kGemSide / 2, 0}, Vec2(PriceBesideLabel::kGemSide));
+  Text& amount = AddLabel(price, "", {}, 36);
+  amount.style.outline = accept.label->style.outline;
+  accept.Self().Add<PriceBesideLabel>(*accept.label, price, amount);
+  return {{controller, frame, accept.label, freeUses, amount}, message, root, accept, giveUp};
 }
 
 template <class Offer>
