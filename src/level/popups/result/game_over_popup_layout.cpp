@@ -55,8 +55,10 @@ void AddBreakingHeart(Object& body) {
 void AddSummary(Object& body, GameOverPopup::Parts& parts) {
   AddNote(body, "Don't give up, Chef!", kSummaryAt + Vec2(0, 76), 32, {kSummarySize.x, 0});
   Object& well = AddImage(body, "ui/well", kSummaryAt, kSummarySize).Self();
-  AddNote(well, "Level", {-112, 0}, 30);
-  parts.levelNumber = AddLabel(well, "", {-30, 0}, 40, {76, 0});
+  AddNote(well, "Level", {-116, 0}, 30);
+  // From the left, so that a number of three digits keeps clear of the word.
+  parts.levelNumber = AddLabel(well, "", {-16, 0}, 40, {96, 0});
+  parts.levelNumber->style.align = Align::Left;
   AddImage(well, "ui/coin", {74, 0}, Vec2(56));
   parts.CoinsCount = AddLabel(well, "", {128, 0}, 40, {50, 0});
 }
