@@ -101,8 +101,8 @@ void BuildGameOverPopup(Object& root) {
   GameOverPopup::Parts& parts = popup.parts;
 
   MakeChefSigh(root.Require("Chef"));
-  // Below the level's top bar, which stays in sight around the popup.
-  AddLivesCounter(root, {132, -104}, false).root.Anchor(anchor::kTopLeft);
+  // Below the level's top bar, which stays in sight around the popup, and right of the boosters down its left edge.
+  AddLivesCounter(root, {240, -104}, false).root.Anchor(anchor::kTopLeft);
   AddBreakingHeart(body);
   AddSummary(body, parts);
   AddHeading(body, "Need help?", {0, 32}, 540);
