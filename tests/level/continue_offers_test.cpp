@@ -1,4 +1,5 @@
 #include "data/campaign/prepare_level.h"
+#include "drive/look.h"
 #include "engine/input/input.h"
 #include "level/controller/main_game_controller.h"
 #include "level/popups/offers/show_burn_msg.h"
@@ -20,6 +21,15 @@ struct ContinueOffers : BareLevel {
     Begin();
     Serve(Seated(0), "D");
     WaitUntilShown("OutOfCustomers");
+  }
+
+  /// The part of it that the window shows, in pixels.
+  Vec2 SizeInView(std::string_view target) {
+    const Object& object = Require(target);
+    for (const Sighting& seen : Look(Game())) {
+      if (seen.object == &object) return seen.rect.Size();
+    }
+    return {};
   }
 
   void TapTwiceInOneFrame(std::string_view target) {
@@ -142,6 +152,9 @@ TEST_F(ContinueOffers, ALostCustomerStaysInViewAtEverySeatAndIsForgiven) {
     Wait(0.5);
     const float halfPanel = CentreOf("SaveMessage/Body/Trim/Close").x - CentreOf("SaveMessage/Body").x;
     EXPECT_GT(std::abs(CentreOf("BlackImg/spotlight").x - CentreOf("SaveMessage/Body").x), halfPanel + 80);
+    // Round, so not cut by the window's edge.
+    const Vec2 close = SizeInView("SaveMessage/Body/Trim/Close/Face");
+    EXPECT_NEAR(close.x, close.y, 1);
     Tap("Free!");
     WaitUntilGone("BlackImg");
   }
