@@ -121,6 +121,12 @@ TEST_F(Hud, ThePausePopupSpendsBoostersOrSellsThem) {
   Tap("Booster01");
   WaitUntilShown("Store");
   EXPECT_FALSE(Prefs().Flag("isBurnResistSelected"));
+
+  // Its counters stand where the top bar's do.
+  const Object& bar = Instance<TopBar>()->Self();
+  WaitUntil([&] { return bar.alpha == 0; }, 1);
+  Tap("Store/Body/Trim/Close");
+  WaitUntil([&] { return bar.alpha == 1; }, 1);
 }
 
 TEST_F(Hud, PausingStopsTimeAndSoundUntilResumeOrQuit) {

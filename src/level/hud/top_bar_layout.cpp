@@ -2,8 +2,12 @@
 
 #include "engine/behaviour.h"
 #include "engine/kit/kit.h"
+#include "engine/kit/popup.h"
 #include "level/hud/level_interface.h"
 #include "level/hud/top_bar.h"
+#include "services/store/store_manager.h"
+
+#include <algorithm>
 
 namespace zestova {
 
@@ -15,6 +19,29 @@ constexpr Vec2 kClosedBoardAt{-152, 2};
 constexpr float kTargetWidth = 496, kScoreWidth = 124;
 constexpr Vec2 kBarAt{78, 3}, kBarSize{306, 28};
 constexpr float kFirstCondition = 330, kConditionStep = 52;
+
+/// The store's own counters stand where the bar's pills do, so the bar steps back while the store is open over the
+/// level, and then comes back as it was.
+class MakeWayForTheStore : public Component {
+public:
+  void OnAnimate() override {
+    constexpr float kSeconds = 0.18f;
+    const StoreManager* store = Instance<StoreManager>().Get();
+    const bool open = store && store->Self().IsShown() && !store->parts.popup->IsClosing();
+    if (open && !away_) {
+      away_ = true;
+      kept_ = Self().alpha;
+    }
+    if (!away_) return;
+    const float step = Time().realDelta / kSeconds;
+    Self().alpha = open ? std::max(Self().alpha - step, 0.f) : std::min(Self().alpha + step, kept_);
+    if (!open && Self().alpha >= kept_) away_ = false;
+  }
+
+private:
+  bool away_ = false;
+  float kept_ = 1;
+};
 
 Counter AddPill(Object& bar, std::string name, std::string_view icon, Vec2 from, Vec2 at, float width) {
   const Counter pill = AddCounter(bar, std::move(name), icon, at, width);
@@ -56,6 +83,7 @@ Object& AddClosedBoard(Object& bar) {
 TopBar& AddTopBar(Object& canvas, LevelInterface& ui) {
   Object& bar = canvas.AddFillingChild("TopBar");
   auto& topBar = bar.Add<TopBar>();
+  bar.Add<MakeWayForTheStore>();
 
   topBar.parts.customerTxt = AddPill(bar, "Customers", "ui/customers", anchor::kTopLeft, kCustomersAt, 144).text;
   ui.timeText = AddPill(bar, "Clock", "ui/clock", anchor::kTopLeft, kClockAt, 160).text;
