@@ -21,7 +21,13 @@ constexpr float kTargetsX = -165, kTargetsWidth = 400, kFiguresX = 206, kFigures
 constexpr float kIconSide = 62, kAmountWidth = 96, kSlotGap = 10;
 constexpr Vec2 kDishesAt{0, 16}, kDishCard{226, 172};
 constexpr float kDishPitch = 244;
+/// What a hint lights up: a well together with the heading above it.
+constexpr float kHeadingTop = kHeadingY + 18, kWellBottom = kWellY - kWellHeight / 2;
 constexpr float kSecondHeadingY = -94, kBoostersX = -150, kBoostersY = -166, kFootY = -288;
+
+Object& AddHeadedArea(Object& body, std::string name, float x, float width) {
+  return body.AddChild(std::move(name), {x, (kHeadingTop + kWellBottom) / 2}, {width, kHeadingTop - kWellBottom});
+}
 
 void AddTargets(Object& body, Parts& parts) {
   AddHeading(body, "Target", {kTargetsX, kHeadingY}, kTargetsWidth - 30);
@@ -34,7 +40,7 @@ void AddTargets(Object& body, Parts& parts) {
     slot.amount->style.align = Align::Left;
   }
   parts.unreadableNote = AddNote(well, "This level could not be loaded.", {}, 24, {kTargetsWidth - 30, 0}).Self();
-  parts.targetArea = well;
+  parts.targetArea = AddHeadedArea(body, "TargetArea", kTargetsX, kTargetsWidth);
 }
 
 void AddFigures(Object& body, Parts& parts) {
@@ -51,7 +57,7 @@ void AddFigures(Object& body, Parts& parts) {
   };
   parts.timeTxt = addFigure("Time", "ui/clock", "seconds", -78);
   parts.customersTxt = addFigure("Customers", "ui/customers", "guests", 82);
-  parts.timerArea = well;
+  parts.timerArea = AddHeadedArea(body, "TimerArea", kFiguresX, kFiguresWidth);
 }
 
 MedalDishes& AddDishes(Object& body) {
