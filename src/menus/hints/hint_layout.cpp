@@ -1,5 +1,7 @@
+#include "engine/draw/view.h"
 #include "engine/kit/ornaments.h"
 #include "engine/motion/animator.h"
+#include "engine/scene/run.h"
 #include "menus/hints/hint_view.h"
 #include "menus/widgets/menu_widgets.h"
 
@@ -11,6 +13,8 @@ constexpr Vec2 kBoxSize{900, 176};
 constexpr float kBoxAboveFoot = 104, kBoxRaised = 170, kLowSubject = -130;
 constexpr Color kShade = kShadeColor.WithAlpha(0.6f);
 constexpr float kHoleMargin = 23, kFar = 2000;
+/// A wide subject this near the top edge is a counter in a row of them, which a sideways arrow would cover.
+constexpr float kTopRow = 110;
 
 Image& AddShadePiece(Object& parent, std::string_view sprite) {
   Image& piece = AddImage(parent, sprite, {}, Vec2(100));
@@ -77,10 +81,17 @@ void ArrangeHint(const HintView::Parts& parts, const Rect& hole) {
   Cover(*parts.shades[2], {{-kFar, outer.min.y}, {outer.min.x, outer.max.y}});
   Cover(*parts.shades[3], {{outer.max.x, outer.min.y}, {kFar, outer.max.y}});
 
-  // The arrow points from the side that faces the middle of the screen.
+  // The arrow points up at a subject in the top row, and otherwise from the side that faces the middle of the screen.
+  const bool fromBelow =
+      outer.max.y > parts.arrow->Game().View().CanvasSize().y / 2 - kTopRow && hole.Size().x > 2 * hole.Size().y;
   const bool fromTheRight = hole.Centre().x <= 0;
-  parts.arrow->Place({fromTheRight ? outer.max.x + 30 : outer.min.x - 30, hole.Centre().y});
-  parts.arrow->rotation = fromTheRight ? -90 : 90;
+  if (fromBelow) {
+    parts.arrow->Place({hole.Centre().x, outer.min.y - 30});
+    parts.arrow->rotation = 180;
+  } else {
+    parts.arrow->Place({fromTheRight ? outer.max.x + 30 : outer.min.x - 30, hole.Centre().y});
+    parts.arrow->rotation = fromTheRight ? -90 : 90;
+  }
 
   const bool raised = hole.min.y < kLowSubject;
   parts.TutMsgBox->Anchor(raised ? anchor::kCentre : anchor::kBottom).Place({0, raised ? kBoxRaised : kBoxAboveFoot});
