@@ -66,7 +66,7 @@ void BuildPrompts(Object& card) {
   AddIcon(card, "NoAds", "ui/no-ads", 45);
   OrvController& prompts = *card.Game().Instance<OrvController>();
   AddActions(card, {{"Loss", [&prompts] { prompts.DoGameoverOrv(); }},
-                    {"No ads", [&prompts] { prompts.RemoveAds(); }},
+                    {"Ads", [&prompts] { prompts.RemoveAds(); }},
                     {"Rate", [&prompts] { prompts.RewardedRateUs(); }}});
 }
 

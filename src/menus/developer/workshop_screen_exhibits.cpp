@@ -32,7 +32,7 @@ void BuildFitters(Object& card) {
   constexpr float kScaleValue = 560'000;
   AddIcon(card, "PowerFitter", "ui/star", -50).Add<PowerFitter>(card.Game().Canvas()).defScaleValue = kScaleValue;
   AddIcon(card, "ScreenScale", "ui/coin", 50).Add<ScreenScale>();
-  AddHint(card, "The star follows the shape; 4:3 squashes the coin");
+  AddHint(card, "4:3 squashes the coin, not the star");
 }
 
 void BuildSorting(Object& card) {
