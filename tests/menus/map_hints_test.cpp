@@ -1,4 +1,6 @@
+#include "menus/hints/hint_view.h"
 #include "menus/hints/tutorial_level_screen.h"
+#include "menus/levels/select_level_popup.h"
 #include "support/campaign_journey.h"
 
 namespace zestova {
@@ -128,6 +130,29 @@ TEST_F(MapHints, EachCanBeAnsweredInEveryWindowShape) {
       Instance<TutorialLevelScreen>()->ShowThisTutorial(id);
       AnswerHint("");
       EXPECT_FALSE(HintIsUp());
+    }
+  }
+}
+
+TEST_F(MapHints, TheArrowAtTheLevelsTargetAndTimeCoversNeither) {
+  for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720)}) {
+    windowSize = size;
+    HaveWon(30);
+    Restart();
+    for (const int id : {hint::kCoinsTarget, hint::kTimeLimit}) {
+      SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", hint " << id);
+      OpenMap();
+      PickLevel(1, 2);
+      ForgetHints({id});
+      TutorialLevelScreen& hints = *Instance<TutorialLevelScreen>();
+      hints.ShowThisTutorial(id);
+      ReadHint();
+      const Rect arrow = hints.parts.view->parts.arrow->Children().at(0)->CanvasBounds();
+      const SelectLevelPopup::Parts& level = hints.parts.mLevelPopup->parts;
+      EXPECT_FALSE(arrow.Empty());
+      EXPECT_TRUE(arrow.Intersection(level.targetArea->CanvasBounds()).Empty());
+      EXPECT_TRUE(arrow.Intersection(level.timerArea->CanvasBounds()).Empty());
+      AnswerHint("");
     }
   }
 }

@@ -73,7 +73,7 @@ HintView& AddHintView(Object& parent) {
   return view;
 }
 
-void ArrangeHint(const HintView::Parts& parts, const Rect& hole) {
+void ArrangeHint(const HintView::Parts& parts, const Rect& hole, HintView::Arrow arrow) {
   const Rect outer{hole.min - kHoleMargin, hole.max + kHoleMargin};
   Cover(*parts.hole, outer);
   Cover(*parts.shades[0], {{-kFar, outer.max.y}, {kFar, kFar}});
@@ -81,10 +81,10 @@ void ArrangeHint(const HintView::Parts& parts, const Rect& hole) {
   Cover(*parts.shades[2], {{-kFar, outer.min.y}, {outer.min.x, outer.max.y}});
   Cover(*parts.shades[3], {{outer.max.x, outer.min.y}, {kFar, outer.max.y}});
 
-  // The arrow points up at a subject in the top row, and otherwise from the side that faces the middle of the screen.
+  // The arrow points up at a subject in the top row, and otherwise from one of its sides.
   const bool fromBelow =
       outer.max.y > parts.arrow->Game().View().CanvasSize().y / 2 - kTopRow && hole.Size().x > 2 * hole.Size().y;
-  const bool fromTheRight = hole.Centre().x <= 0;
+  const bool fromTheRight = (hole.Centre().x <= 0) == (arrow == HintView::Arrow::FacingTheMiddle);
   if (fromBelow) {
     parts.arrow->Place({hole.Centre().x, outer.min.y - 30});
     parts.arrow->rotation = 180;

@@ -12,9 +12,10 @@ void HintView::Shield() {
   Self().Show();
 }
 
-void HintView::Present(std::string_view message, bool sad, Handle<Object> subject, Opening opening) {
+void HintView::Present(std::string_view message, bool sad, Handle<Object> subject, Opening opening, Arrow arrow) {
   subject_ = subject;
   opening_ = opening;
+  arrow_ = arrow;
   parts.tutMsgText->Set(message);
   parts.chefImg->SetSprite(sad ? "chef/sad" : "chef/welcome");
   parts.TutMsgBox->Show();
@@ -33,7 +34,7 @@ Rect HintView::Hole() const {
 
 // The subject may still be springing open, and the window may change its shape.
 void HintView::OnAnimate() {
-  ArrangeHint(parts, Hole());
+  ArrangeHint(parts, Hole(), arrow_);
 }
 
 } // namespace zestova

@@ -26,11 +26,15 @@ public:
   };
   /// Where taps go on to what lies beneath.
   enum class Opening { None, Subject, Everywhere };
+  /// Where the arrow stands: on the subject's side that faces the middle of the screen, or on its far side, for a
+  /// subject whose neighbours stand towards the middle.
+  enum class Arrow { FacingTheMiddle, Outside };
   Parts parts;
 
   /// Takes all taps, and shows nothing yet.
   void Shield();
-  void Present(std::string_view message, bool sad, Handle<Object> subject, Opening opening);
+  void Present(std::string_view message, bool sad, Handle<Object> subject, Opening opening,
+               Arrow arrow = Arrow::FacingTheMiddle);
   bool LetsThrough(Vec2 canvasPoint) const;
 
   void OnAnimate() override;
@@ -40,11 +44,13 @@ private:
 
   Handle<Object> subject_;
   Opening opening_ = Opening::None;
+  Arrow arrow_ = Arrow::FacingTheMiddle;
 };
 
 /// Adds the hidden view to `parent`, which fills the canvas.
 HintView& AddHintView(Object& parent);
 /// Lays shade, arrow and message out around `hole`, a part of the canvas.
-void ArrangeHint(const HintView::Parts& parts, const Rect& hole);
+void ArrangeHint(const HintView::Parts& parts, const Rect& hole,
+                 HintView::Arrow arrow = HintView::Arrow::FacingTheMiddle);
 
 } // namespace zestova

@@ -39,6 +39,14 @@ HintView::Opening OpeningFor(MapHint::Subject subject) {
   return subject == MapHint::Subject::Restaurant ? HintView::Opening::Subject : HintView::Opening::None;
 }
 
+// The level-start popup's target and time stand side by side, and the second level beside the first: an arrow between
+// them would cover one of them.
+HintView::Arrow ArrowFor(MapHint::Subject subject) {
+  using enum MapHint::Subject;
+  const bool besideAnother = subject == Targets || subject == Timer || subject == SecondLevel;
+  return besideAnother ? HintView::Arrow::Outside : HintView::Arrow::FacingTheMiddle;
+}
+
 } // namespace
 
 TutorialLevelScreen& AddMapHints(Object& canvas) {
@@ -120,7 +128,7 @@ Routine TutorialLevelScreen::Reveal(int id) {
   const std::string message =
       fmt::format(fmt::runtime(hint.message), fmt::arg("stars", Shared<GameData>().RequiredStarsForMedal),
                   fmt::arg("restaurant", Prefs().GetString(keys::restaurantName.at(Shared<Selection>().lUR))));
-  parts.view->Present(message, hint.sad, SubjectOf(id), OpeningFor(hint.subject));
+  parts.view->Present(message, hint.sad, SubjectOf(id), OpeningFor(hint.subject), ArrowFor(hint.subject));
   view.okButton->Self().Show(id != kWelcome);
   view.okButton->SetInteractable(false);
   view.continueButton->Self().Hide();
