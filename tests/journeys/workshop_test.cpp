@@ -125,6 +125,7 @@ TEST_F(Workshop, ThePromptControllerAsksForARatingAndThenOffersNoAds) {
 
   // Without an info list the periods are 5 and 10, and both counts start at 5.
   Prefs().SetString("CanRate", "YES");
+  Prefs().SetString("packageURL", "https://example.com/zestova");
   Tap("Loss");
   WaitUntilShown("Orv_RatePopUp");
   EXPECT_FALSE(Shown("Orv_AdsPopUp"));

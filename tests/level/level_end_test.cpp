@@ -180,6 +180,12 @@ TEST(NextButton, LeadsToTheMapWhileItHasSomethingToSay) {
 TEST_F(LevelEnding, PromptsTakeThePlaceOfTheInterstitialWhenTheyAreDue) {
   Prefs().SetInt("HighestUnlockedLevel", 4);
   Finish(30);
+  EXPECT_FALSE(Shown("Orv_RatePopUp")) << "there is no store page to rate the game on";
+  EXPECT_FALSE(Prefs().Flag("RateUs"));
+
+  Prefs().SetString("packageURL", "https://store.example/zestova");
+  Prefs().SetInt("GameOverCounter", 4);
+  Finish(30);
   EXPECT_TRUE(Shown("Orv_RatePopUp"));
 
   Prefs().SetInt("RateCounter", 0);

@@ -1,9 +1,13 @@
+#include "engine/core/files.h"
 #include "services/clock/dates.h"
 #include "services/offers/special_offer_script.h"
 #include "services/purchases/iap_handler.h"
+#include "services/purchases/products.h"
 #include "services/store/buy_coins_pop.h"
 #include "services/store/store_manager.h"
 #include "support/services_journey.h"
+
+#include <nlohmann/json.hpp>
 
 namespace zestova {
 
@@ -102,6 +106,15 @@ TEST_F(Shopping, TheDesktopStoreGrantsOnConfirmAndNothingOnCancel) {
   Tap("BuyCoins1");
   TapAndWait("ConfirmBtn");
   EXPECT_EQ(TextOf("Body/Coins"), std::to_string(coins + 1200));
+}
+
+TEST(TestStoreCatalogue, NamesEachProductAsTheGamesCardsDo) {
+  const nlohmann::json catalogue = nlohmann::json::parse(ReadAsset("test-store.json"));
+  for (int index = 0; index < product::kCount; ++index) {
+    const std::string id(ProductAt(index).id);
+    ASSERT_TRUE(catalogue.contains(id)) << id;
+    EXPECT_EQ(catalogue[id]["title"], std::string(ProductAt(index).title)) << id;
+  }
 }
 
 TEST_F(Shopping, ATransactionDeliveredAgainAfterAKillIsGrantedOnce) {

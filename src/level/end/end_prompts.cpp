@@ -4,6 +4,7 @@
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
 #include "services/ads/ads_handler.h"
+#include "services/identity/links.h"
 
 namespace zestova {
 
@@ -24,8 +25,10 @@ int SetGameOverCounter(SaveStore& prefs) {
   return prefs.Add(keys::GameOverCounter, 1);
 }
 
-bool IsRateAllowed(const SaveStore& prefs, int counter) {
-  return IsDue(counter, prefs.GetInt(keys::RateCounter, 5)) && !prefs.Flag(keys::RateUs);
+/// With no store page to send the player to, there is nothing to invite a rating for.
+bool IsRateAllowed(Run& run, int counter) {
+  const SaveStore& prefs = run.Prefs();
+  return HasStorePage(run) && IsDue(counter, prefs.GetInt(keys::RateCounter, 5)) && !prefs.Flag(keys::RateUs);
 }
 
 bool IsRemoveAdsAllowed(const SaveStore& prefs, int counter) {
@@ -49,7 +52,7 @@ Routine DoOrvStuffAndAds(Run& run, int highestLevel, int level, bool won) {
 
   if (!won) {
     if (level != 0) run.Instance<AdsHandler>()->ShowAdsAtGameOver();
-  } else if (level != 0 && IsRateAllowed(run.Prefs(), counter)) {
+  } else if (level != 0 && IsRateAllowed(run, counter)) {
     LogError("Inside RateUS game Popup");
     run.Spawn("Orv_RatePopUp");
     LogError("RAtting is allowed");

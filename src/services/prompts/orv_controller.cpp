@@ -23,7 +23,8 @@ void OrvController::DoGameoverOrv() {
   if (Prefs().GetString(SharedPreferences::CanRate) != "YES") return;
   ++rateCounterCompareable_;
   ++adsCounterCompareable_;
-  if (rateCounterCompareable_ >= rateCounter_ && !alreadyShownRate_ && !Prefs().Flag(SharedPreferences::RateUs)) {
+  if (rateCounterCompareable_ >= rateCounter_ && !alreadyShownRate_ && !Prefs().Flag(SharedPreferences::RateUs) &&
+      HasStorePage(Game())) {
     rateUsPopUp_ = Game().Spawn("Orv_RatePopUp", Self());
     alreadyShownRate_ = true;
     rateCounter_ = 0;
