@@ -33,6 +33,9 @@ constexpr Setting kSettings[] = {
     {"bannerAdUnitId", &Config::bannerAdUnitId},
 };
 
+/// Some fifteen addresses and keys.
+constexpr std::size_t kLargestSettings = 1 << 20;
+
 /// The parser's message without its error number, its position, and its quotation of the file, which may hold a key.
 std::string ReasonOf(const nlohmann::json::exception& error) {
   const std::string message = error.what();
@@ -43,11 +46,17 @@ std::string ReasonOf(const nlohmann::json::exception& error) {
 } // namespace
 
 Config ReadConfig(const std::filesystem::path& file) {
-  const std::optional<std::string> text = ReadFile(file);
-  if (!text) {
+  // The player may keep the file elsewhere and link to it; a pipe or a device would hold the start for ever.
+  const FileBytes read = ReadRegularFile(file, kLargestSettings, Links::Follow);
+  if (read.Damaged()) {
+    throw std::runtime_error(fmt::format("The settings file {}: {}. Correct it or remove it.", file.string(),
+                                         DamageOf(read.fault, kLargestSettings)));
+  }
+  if (!read.bytes) {
     throw std::runtime_error(
         fmt::format("The settings file {} cannot be read. Check its name and permissions.", file.string()));
   }
+  const std::optional<std::string>& text = read.bytes;
   const auto complaint = [&](std::size_t offset, std::string_view reason) {
     const std::string_view before = std::string_view(*text).substr(0, offset);
     return std::runtime_error(fmt::format("The settings file {}, line {}: {}. Correct it or remove it.", file.string(),

@@ -9,6 +9,9 @@ namespace zestova {
 
 // A cache file holds one downloaded record as CBOR.
 
+/// A record is never larger than the download that it was read from.
+inline constexpr std::size_t kLargestCacheFile = 8 << 20;
+
 /// The parser calls itself for each level of nesting, so a damaged file could make it overflow the stack.
 bool NestsShallowly(std::string_view cbor);
 
@@ -23,14 +26,15 @@ bool WriteCacheFile(const std::filesystem::path& file, const Record& record) {
 /// Nothing when the file is missing, damaged or holds something else.
 template <class Record>
 std::optional<Record> ReadCacheFile(const std::filesystem::path& file) {
-  const std::optional<std::string> bytes = ReadFile(file);
-  if (!bytes) {
+  const FileBytes read = ReadRegularFile(file, kLargestCacheFile);
+  if (!read.bytes && !read.Damaged()) {
     Log("File not found Here: {}", file.string());
     return std::nullopt;
   }
   try {
-    if (!NestsShallowly(*bytes)) throw std::runtime_error("it is nested too deeply");
-    return nlohmann::json::from_cbor(*bytes).get<Record>();
+    if (read.Damaged()) throw std::runtime_error(DamageOf(read.fault, kLargestCacheFile));
+    if (!NestsShallowly(*read.bytes)) throw std::runtime_error("it is nested too deeply");
+    return nlohmann::json::from_cbor(*read.bytes).get<Record>();
   } catch (const std::exception& error) {
     LogError("{} is damaged: {}", file.string(), error.what());
     return std::nullopt;

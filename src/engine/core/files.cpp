@@ -1,9 +1,14 @@
 #include "engine/core/files.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zestova {
 
@@ -11,37 +16,116 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+/// An open file of the system's, closed with this.
+class Descriptor {
+public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
 
-OpenFile Open(const fs::path& file, const char* mode) {
-  return {std::fopen(file.c_str(), mode), std::fclose};
+  explicit operator bool() const { return descriptor_ >= 0; }
+  int Get() const { return descriptor_; }
+  bool IsRegular() const {
+    struct stat status {};
+    return fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
+  }
+  /// Closing may be where a full disk shows.
+  bool Close() { return close(std::exchange(descriptor_, -1)) == 0; }
+
+private:
+  int descriptor_;
+};
+
+bool WriteAll(const Descriptor& out, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(out.Get(), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(std::size_t(written));
+  }
+  return true;
 }
 
-bool WriteThrough(const fs::path& file, std::string_view bytes) {
-  const OpenFile out = Open(file, "wb");
-  return out && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, out.get()) == 1) &&
-         std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
+/// What stands in a file's place when opening it failed with this.
+ReadFault FaultOfOpening(int error) {
+  switch (error) {
+  case ENOENT:
+  case ENOTDIR: return ReadFault::Missing;
+  // A link refused, a socket, a pipe with nobody at its other end, a folder opened for writing.
+  case ELOOP:
+  case ENXIO:
+  case EISDIR: return ReadFault::NotRegular;
+  default: return ReadFault::Unreadable;
+  }
+}
+
+FileBytes Failed(ReadFault fault) {
+  return {std::nullopt, fault};
 }
 
 } // namespace
 
-std::optional<std::string> ReadFile(const fs::path& file) {
-  std::error_code error;
-  const auto size = fs::file_size(file, error);
-  const OpenFile in = Open(file, "rb");
-  if (error || !in) return std::nullopt;
-  std::string bytes(size, '\0');
-  if (std::fread(bytes.data(), 1, size, in.get()) != size) return std::nullopt;
-  return bytes;
+FileBytes ReadRegularFile(const fs::path& file, std::size_t limit, Links links) {
+  // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
+  const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0);
+  const Descriptor in(open(file.c_str(), flags));
+  if (!in) return Failed(FaultOfOpening(errno));
+  struct stat status {};
+  if (fstat(in.Get(), &status) != 0) return Failed(ReadFault::Unreadable);
+  if (!S_ISREG(status.st_mode)) return Failed(ReadFault::NotRegular);
+  if (std::uintmax_t(status.st_size) > limit) return Failed(ReadFault::TooLarge);
+
+  // One byte more than the size tells a file that grew while it was read.
+  std::string bytes(std::size_t(status.st_size) + 1, '\0');
+  std::size_t have = 0;
+  for (;;) {
+    if (have == bytes.size()) {
+      if (have > limit) return Failed(ReadFault::TooLarge);
+      bytes.resize(std::min(limit + 1, 2 * have));
+    }
+    const ssize_t got = read(in.Get(), bytes.data() + have, bytes.size() - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return Failed(ReadFault::Unreadable);
+    if (got == 0) break;
+    have += std::size_t(got);
+  }
+  bytes.resize(have);
+  return {std::move(bytes), ReadFault::None};
+}
+
+std::optional<std::string> ReadFile(const fs::path& file, std::size_t limit, Links links) {
+  return ReadRegularFile(file, limit, links).bytes;
+}
+
+std::string DamageOf(ReadFault fault, std::size_t limit) {
+  if (fault == ReadFault::NotRegular) return "it is not a regular file";
+  if (fault != ReadFault::TooLarge) return "it cannot be read";
+  if (limit >= (1 << 20)) return fmt::format("it is larger than {} MB", limit >> 20);
+  return fmt::format("it is larger than {} kB", limit >> 10);
 }
 
 bool ReplaceFile(const fs::path& file, std::string_view bytes) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   const fs::path beside = file.string() + ".new";
-  if (WriteThrough(beside, bytes) && std::rename(beside.c_str(), file.c_str()) == 0) return true;
-  fs::remove(beside, error);
+  // What stands there is left from a crash, or was put there: it goes, and is never written through.
+  unlink(beside.c_str());
+  Descriptor out(open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+  if (!out) return false;
+  const bool written = WriteAll(out, bytes) && fsync(out.Get()) == 0 && out.Close();
+  if (written && std::rename(beside.c_str(), file.c_str()) == 0) return true;
+  unlink(beside.c_str());
   return false;
+}
+
+Appended AppendToFile(const fs::path& file, std::string_view bytes) {
+  const int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+  const Descriptor out(open(file.c_str(), flags, 0666));
+  if (!out) return FaultOfOpening(errno) == ReadFault::NotRegular ? Appended::NotRegular : Appended::Failed;
+  if (!out.IsRegular()) return Appended::NotRegular;
+  return WriteAll(out, bytes) ? Appended::Yes : Appended::Failed;
 }
 
 fs::path AssetFolder() {
@@ -53,7 +137,7 @@ fs::path AssetFolder() {
 }
 
 std::string ReadAsset(std::string_view path) {
-  std::optional<std::string> bytes = ReadFile(AssetFolder() / path);
+  std::optional<std::string> bytes = ReadFile(AssetFolder() / path, kLargestFile, Links::Follow);
   if (!bytes) throw std::runtime_error("missing asset " + std::string(path));
   return std::move(*bytes);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,11 +8,45 @@
 
 namespace zestova {
 
-/// Nothing when the file is missing or cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& file);
+/// Why a file gave no bytes.
+enum class ReadFault { None, Missing, NotRegular, TooLarge, Unreadable };
 
-/// Writes beside the file and renames, so a crash leaves the old bytes or the new. Makes missing folders.
+/// Whether a link in place of the file is followed. The data folder's files are the game's own and never links;
+/// the settings file and the installed assets may be.
+enum class Links { Refuse, Follow };
+
+/// No file that the game reads is larger; each reader of the data folder names a tighter limit of its own.
+inline constexpr std::size_t kLargestFile = std::size_t(256) << 20;
+
+/// A file's bytes, or why there are none.
+struct FileBytes {
+  std::optional<std::string> bytes;
+  ReadFault fault = ReadFault::None;
+
+  /// Something stands in the file's place that the game cannot have written: not a regular file, or too large.
+  bool Damaged() const { return fault == ReadFault::NotRegular || fault == ReadFault::TooLarge; }
+};
+
+/// Reads a regular file of at most `limit` bytes. It never waits on a pipe or a device, and follows no link unless
+/// told to.
+FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t limit, Links links = Links::Refuse);
+
+/// Nothing when the file is missing, cannot be read, is not a regular file or is larger than `limit`.
+std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size_t limit = kLargestFile,
+                                    Links links = Links::Refuse);
+
+/// Why a file is damaged, for a message: "it is not a regular file", "it is larger than 1 MB".
+std::string DamageOf(ReadFault fault, std::size_t limit);
+
+/// Writes a new file beside this one and renames it over, so a crash leaves the old bytes or the new. The file
+/// beside is made afresh and never through a link or anything else that stands in its place. Makes missing folders.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+enum class Appended { Yes, NotRegular, Failed };
+
+/// Adds the bytes at the end of a regular file, making it if it is missing. Nothing is written where a link, a pipe,
+/// a folder or anything else stands in its place.
+Appended AppendToFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// The baked assets: beside the program in a build folder, under share/ once installed.
 std::filesystem::path AssetFolder();

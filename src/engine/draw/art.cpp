@@ -49,7 +49,7 @@ const std::vector<const Texture*>& Art::Pages(std::string_view atlas) {
   const std::string name(atlas);
   std::vector<const Texture*>& pages = atlases_[name];
   const std::filesystem::path file = std::filesystem::path("art") / (name + ".json");
-  const std::optional<std::string> text = ReadFile(AssetFolder() / file);
+  const std::optional<std::string> text = ReadFile(AssetFolder() / file, kLargestFile, Links::Follow);
   if (!text) return pages;
 
   const auto index = nlohmann::json::parse(*text);

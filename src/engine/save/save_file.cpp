@@ -20,6 +20,9 @@ std::runtime_error Unwritable(const fs::path& folder, std::string_view reason) {
                   folder.string(), reason));
 }
 
+/// Far beyond the save of a player who has everything, and within what a start can hold in memory.
+constexpr std::size_t kLargestSave = 64 << 20;
+
 fs::path FreeNameForDamaged(const fs::path& folder) {
   for (int number = 1;; ++number) {
     fs::path name = folder / fmt::format("save.damaged-{}.db", number);
@@ -78,17 +81,21 @@ bool SaveFile::TryOpen() {
 }
 
 void SaveFile::Recover() {
-  // Copied rather than moved: a kill in the middle must not leave a folder that looks like a new player's.
+  // Linked or copied rather than moved: a kill in the middle must not leave a folder that looks like a new player's.
+  // A link costs neither time nor space, whatever the size, and never follows a link that stands in its place.
   const fs::path aside = FreeNameForDamaged(folder_);
-  fs::copy_file(save_, aside);
+  if (linkat(AT_FDCWD, save_.c_str(), AT_FDCWD, aside.c_str(), 0) != 0) fs::copy_file(save_, aside);
   if (const fs::path log = save_.string() + "-wal"; fs::exists(log)) fs::rename(log, aside.string() + "-wal");
 
-  if (const std::optional<std::string> lastGood = ReadFile(copy_)) {
-    ReplaceSave(*lastGood);
+  const FileBytes lastGood = ReadRegularFile(copy_, kLargestSave);
+  if (lastGood.bytes) {
+    ReplaceSave(*lastGood.bytes);
     condition_ = Condition::RestoredFromCopy;
     if (TryOpen()) return;
-    fs::rename(copy_, FreeNameForDamaged(folder_));
+  } else if (lastGood.Damaged()) {
+    LogError("The copy of the save is damaged: {}", DamageOf(lastGood.fault, kLargestSave));
   }
+  if (lastGood.bytes || lastGood.Damaged()) fs::rename(copy_, FreeNameForDamaged(folder_));
   ReplaceSave("");
   condition_ = Condition::StartedAfresh;
   database_ = std::make_unique<SaveDatabase>(save_, true);

@@ -1,9 +1,10 @@
 #include "platform/desktop/analytics_file.h"
 
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "engine/scene/run.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace zestova {
@@ -50,7 +51,12 @@ void AnalyticsFile::Append(const std::string& name, const Json& parameters) {
     if (error) return;
   }
   const Json report{{"time", ToIso(clock_.Now())}, {"event", name}, {"parameters", parameters}};
-  std::ofstream(file_, std::ios::app) << report.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  const std::string line = report.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  if (AppendToFile(file_, line) != Appended::NotRegular) return;
+  // A link, a pipe or a folder in its place is never written through: it is set aside, and a new file begun.
+  LogError("{} is damaged: {}", file_.string(), DamageOf(ReadFault::NotRegular, 0));
+  std::filesystem::rename(file_, file_.string() + ".damaged", error);
+  if (!error) AppendToFile(file_, line);
 }
 
 } // namespace zestova

@@ -11,7 +11,8 @@ class Run;
 class WallClock;
 
 /// Analytics as JSON lines in a file; nothing leaves the machine. A full file becomes "<name>.1", replacing the one
-/// before, so the two never take much more than twice kFullSize.
+/// before, so the two never take much more than twice kFullSize. Anything but a regular file in its place is set aside
+/// as "<name>.damaged", never written through.
 class AnalyticsFile final : public Analytics {
 public:
   static constexpr std::size_t kFullSize = 512 << 10;

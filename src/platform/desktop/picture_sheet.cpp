@@ -11,6 +11,8 @@ namespace zestova {
 namespace {
 
 constexpr int kLongestSide = 8192;
+/// Far more than a screenshot of the largest screen takes.
+constexpr std::size_t kLargestPicture = 64 << 20;
 constexpr const char* kSprite = "share/picture";
 constexpr Vec2 kSheetSize{720, 600};
 constexpr Vec2 kPictureAt{0, 76}, kPictureRoom{520, 280}, kFrameMargin{36, 36};
@@ -24,7 +26,7 @@ constexpr SystemNotice kNoPicture{"ShareFailed", "Share", "chef/sad", "The pictu
 } // namespace
 
 void PictureSheet::Share(const std::filesystem::path& picture, const std::string& title) {
-  std::optional<Pixels> pixels = DecodePicture(ReadFile(picture).value_or(""), kLongestSide);
+  std::optional<Pixels> pixels = DecodePicture(ReadFile(picture, kLargestPicture).value_or(""), kLongestSide);
   if (!pixels) return ShowNotice(run_, kNoPicture);
   Vec2 size(pixels->width, pixels->height);
   size *= std::min(kPictureRoom.x / size.x, kPictureRoom.y / size.y);

@@ -10,6 +10,14 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AdInfo, allowCustomAds, allAdsDic)
 namespace {
 constexpr std::string_view kListFile = "CustomAdData.cad";
 constexpr int kLongestPictureSide = 4096;
+/// As large as a download may be.
+constexpr std::size_t kLargestPicture = 8 << 20;
+
+/// The pictures' folder, unless a link or a file stands in its place.
+bool IsOwnFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  return std::filesystem::symlink_status(folder, error).type() == std::filesystem::file_type::directory;
+}
 } // namespace
 
 void CustomAdDataHandler::SaveCustomAdsData(const AdInfo& data) const {
@@ -27,17 +35,24 @@ std::filesystem::path CustomAdDataHandler::ImagePath(int adNumber) const {
 }
 
 bool CustomAdDataHandler::SaveImage(int adNumber, std::string_view imageBytes) const {
+  // Written through a link, the pictures would land outside the data folder.
+  const std::filesystem::path folder = ImagePath(adNumber).parent_path();
+  if (std::error_code error; std::filesystem::is_symlink(folder, error)) {
+    LogError("{} is a link, and is set aside", folder.string());
+    std::filesystem::rename(folder, folder.string() + ".damaged", error);
+    if (error) return false;
+  }
   const bool saved = ReplaceFile(ImagePath(adNumber), imageBytes);
   Log("{} Data to: {}", saved ? "Saved" : "Failed To Save", ImagePath(adNumber).string());
   return saved;
 }
 
 std::optional<Pixels> CustomAdDataHandler::LoadImage(int adNumber) const {
-  if (std::error_code error; !std::filesystem::is_directory(ImagePath(adNumber).parent_path(), error)) {
+  if (!IsOwnFolder(ImagePath(adNumber).parent_path())) {
     Log("Directory does not exist");
     return std::nullopt;
   }
-  const std::optional<std::string> bytes = ReadFile(ImagePath(adNumber));
+  const std::optional<std::string> bytes = ReadFile(ImagePath(adNumber), kLargestPicture);
   std::optional<Pixels> picture = bytes ? TextureToSprite(*bytes) : std::nullopt;
   Log("{}", picture ? "An image is loaded" : "File does not exist");
   return picture;

@@ -10,14 +10,23 @@ namespace zestova {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Ledger::Entry, transactionId, productId, completed)
 
+namespace {
+// Some hundred bytes an entry, and a player has a few dozen at most.
+constexpr std::size_t kLargestLedger = 1 << 20;
+} // namespace
+
 Ledger::Ledger(std::filesystem::path file) : file_(std::move(file)) {
+  const FileBytes read = ReadRegularFile(file_, kLargestLedger);
+  std::string damage = read.Damaged() ? DamageOf(read.fault, kLargestLedger) : "";
   try {
-    entries_ = nlohmann::json::parse(ReadFile(file_).value_or("[]")).get<std::vector<Entry>>();
+    if (damage.empty()) entries_ = nlohmann::json::parse(read.bytes.value_or("[]")).get<std::vector<Entry>>();
   } catch (const nlohmann::json::exception& error) {
-    LogError("The store's ledger is damaged: {}", error.what());
-    std::error_code ignored;
-    std::filesystem::rename(file_, file_.string() + ".damaged", ignored);
+    damage = error.what();
   }
+  if (damage.empty()) return;
+  LogError("The store's ledger is damaged: {}", damage);
+  std::error_code ignored;
+  std::filesystem::rename(file_, file_.string() + ".damaged", ignored);
 }
 
 const Ledger::Entry* Ledger::Record(const std::string& productId) {

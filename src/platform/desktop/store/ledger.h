@@ -16,7 +16,7 @@ public:
     bool completed = false;
   };
 
-  /// A file that cannot be read is set aside.
+  /// A damaged file, or anything but a regular file in its place, is set aside.
   explicit Ledger(std::filesystem::path file);
 
   const std::vector<Entry>& Entries() const { return entries_; }

@@ -1,0 +1,203 @@
+#include "data/lists/plist_binary_handler.h"
+#include "engine/core/files.h"
+#include "engine/save/save_file.h"
+#include "platform/config.h"
+#include "platform/desktop/analytics_file.h"
+#include "platform/desktop/picture_sheet.h"
+#include "platform/desktop/store/ledger.h"
+#include "services/promotion/custom_ad_data_handler.h"
+#include "services/sharing/take_screenshot.h"
+#include "support/full_disk.h"
+#include "support/journey.h"
+
+#include <atomic>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <map>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace zestova {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// What someone with a hand in the data folder leaves there: links to the player's other files, pipes and devices in
+/// place of the game's files, and sparse files far larger than any the game writes.
+struct PlantedFiles : Journey {
+  const TempFolder outside;
+
+  PlantedFiles() { windowSize = {320, 180}; }
+
+  /// Every file outside, and its bytes.
+  std::map<fs::path, std::string> Outside() const {
+    std::map<fs::path, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(outside.Path()))
+      if (entry.is_regular_file()) contents[entry.path()] = ReadFile(entry.path()).value();
+    return contents;
+  }
+
+  /// The files outside that are not as they were.
+  std::vector<fs::path> ChangedOutside(const std::map<fs::path, std::string>& before) const {
+    std::vector<fs::path> changed;
+    for (const auto& [file, bytes] : Outside())
+      if (!before.contains(file) || before.at(file) != bytes) changed.push_back(file.filename());
+    return changed;
+  }
+
+  static bool IsRegular(const fs::path& file) { return fs::symlink_status(file).type() == fs::file_type::regular; }
+};
+
+/// A file of 200 GB that takes no room on the disk.
+void PlantHugeFile(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(descriptor, 0);
+  EXPECT_EQ(ftruncate(descriptor, off_t(200) << 30), 0);
+  close(descriptor);
+}
+
+/// Runs the reader on a thread and tells whether it ended within a few seconds. A reader stuck on the pipe is then
+/// given the other end, again and again, until it reads an end of file, so that it cannot hold the suite.
+bool EndsAtOnce(const std::function<void()>& read, const fs::path& pipe) {
+  std::atomic<bool> done = false;
+  std::string failure;
+  std::thread reader([&] {
+    try {
+      read();
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    done = true;
+  });
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!done && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+  const bool atOnce = done;
+  while (!done) {
+    const int otherEnd = open(pipe.c_str(), O_RDWR | O_NONBLOCK);
+    std::this_thread::sleep_for(50ms);
+    if (otherEnd >= 0) close(otherEnd);
+    std::this_thread::sleep_for(10ms);
+  }
+  reader.join();
+  EXPECT_EQ(failure, "") << "the reader threw";
+  return atOnce;
+}
+
+TEST_F(PlantedFiles, ALinkInPlaceOfAFileIsNeverWrittenThrough) {
+  OpenEmptyScreen();
+  const fs::path data = DataFolder();
+  const TempFolder saves;
+  fs::create_directories(outside / "pictures");
+  ReplaceFile(outside / "pictures/Ad0.jpg", "the player's holiday");
+
+  // Each writer, the name in the data folder that it writes, and the name that it writes that through.
+  const struct {
+    fs::path written, planted;
+    std::function<void()> write;
+  } cases[] = {
+      {data / "analytics.jsonl", data / "analytics.jsonl",
+       [&] { AnalyticsFile(Game(), data / "analytics.jsonl").ReportEvent("level_start", {}); }},
+      {saves / "save.last-good.db", saves / "save.last-good.db.new", [&] { const SaveFile file(saves.Path()); }},
+      {data / "purchases.json", data / "purchases.json.new",
+       [&] { Ledger(data / "purchases.json").Record("a.60gems"); }},
+      {data / "1GDF.pld", data / "1GDF.pld.new", [&] { PlistBinaryHandler(data).SavePlistBinary({}, "1GDF"); }},
+      {data / "CustomAdData.cad", data / "CustomAdData.cad.new",
+       [&] { CustomAdDataHandler(data).SaveCustomAdsData({}); }},
+      {data / "CustomAds/Ad0.jpg", data / "CustomAds/Ad0.jpg.new",
+       [&] { CustomAdDataHandler(data).SaveImage(0, "a poster"); }},
+      {data / "CustomAds/Ad0.jpg", data / "CustomAds", [&] { CustomAdDataHandler(data).SaveImage(0, "a poster"); }},
+      {data / "ShareImg.png", data / "ShareImg.png.new",
+       [&] {
+         Instance<TakeScreenshot>()->TakeAShot(0);
+         WaitUntil([&] { return !script.shares.empty(); }, 2);
+       }},
+  };
+  for (const auto& [written, planted, write] : cases) {
+    SCOPED_TRACE(planted.string());
+    ReplaceFile(outside / "diary.txt", "the player's own words");
+    fs::create_directories(planted.parent_path());
+    fs::create_symlink(outside / (planted.filename() == "CustomAds" ? "pictures" : "diary.txt"), planted);
+    const auto before = Outside();
+
+    write();
+    EXPECT_THAT(ChangedOutside(before), testing::IsEmpty());
+    EXPECT_TRUE(IsRegular(written));
+    fs::remove_all(data / "CustomAds");
+  }
+}
+
+TEST_F(PlantedFiles, APipeOrAHugeFileIsRefusedAtOnceAndNeverStopsAStart) {
+  OpenEmptyScreen();
+  PictureSheet sheet(Game());
+  const struct {
+    fs::path name, setAsideAs;
+    std::function<void(const fs::path& folder)> read;
+  } readers[] = {
+      {"purchases.json", "purchases.json.damaged",
+       [](const fs::path& folder) { EXPECT_TRUE(Ledger(folder / "purchases.json").Entries().empty()); }},
+      {"analytics.jsonl", "",
+       [&](const fs::path& folder) {
+         AnalyticsFile(Game(), folder / "analytics.jsonl").ReportEvent("level_start", {});
+         EXPECT_TRUE(IsRegular(folder / "analytics.jsonl"));
+       }},
+      {"1GDF.pld", "",
+       [](const fs::path& folder) { EXPECT_FALSE(PlistBinaryHandler(folder).LoadPlistBinary("1GDF")); }},
+      {"CustomAdData.cad", "",
+       [](const fs::path& folder) { EXPECT_FALSE(CustomAdDataHandler(folder).LoadCustomAdsData()); }},
+      {"CustomAds/Ad0.jpg", "", [](const fs::path& folder) { EXPECT_FALSE(CustomAdDataHandler(folder).LoadImage(0)); }},
+      {"ShareImg.png", "",
+       [&](const fs::path& folder) {
+         sheet.Share(folder / "ShareImg.png", "Share");
+         EXPECT_TRUE(Shown("ShareFailed"));
+         Find("ShareFailed")->Destroy();
+       }},
+      {"config.json", "",
+       [](const fs::path& folder) {
+         try {
+           ReadConfig(folder / "config.json");
+           ADD_FAILURE() << "it was read as settings";
+         } catch (const std::runtime_error& refusal) {
+           EXPECT_THAT(refusal.what(), testing::HasSubstr("config.json"));
+         }
+       }},
+      // The copy that would take a damaged save's place: set aside once, and the next start is a sound one.
+      {"save.last-good.db", "save.damaged-2.db",
+       [](const fs::path& folder) {
+         ReplaceFile(folder / "save.db", "scribbled over");
+         EXPECT_EQ(SaveFile(folder).FoundCondition(), SaveFile::Condition::StartedAfresh);
+         EXPECT_EQ(SaveFile(folder).FoundCondition(), SaveFile::Condition::Sound);
+         EXPECT_FALSE(fs::exists(folder / "save.damaged-3.db"));
+       }},
+  };
+  for (const auto& [name, setAsideAs, read] : readers) {
+    for (const bool pipe : {true, false}) {
+      SCOPED_TRACE(name.string() + (pipe ? " as a pipe" : " of 200 GB"));
+      const TempFolder folder;
+      fs::create_directories((folder / name).parent_path());
+      if (pipe) {
+        ASSERT_EQ(mkfifo((folder / name).c_str(), 0644), 0);
+      } else {
+        PlantHugeFile(folder / name);
+      }
+      EXPECT_TRUE(EndsAtOnce([&] { read(folder.Path()); }, folder / name));
+      if (!setAsideAs.empty()) {
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / setAsideAs))) << setAsideAs;
+      }
+    }
+  }
+}
+
+TEST(PlantedSave, ADamagedSaveOfAnySizeIsSetAsideWithoutTakingRoom) {
+  const TempFolder folder;
+  PlantHugeFile(folder / "save.db");
+  {
+    const FullDisk little(1 << 20);
+    EXPECT_EQ(SaveFile(folder.Path()).FoundCondition(), SaveFile::Condition::StartedAfresh);
+  }
+  EXPECT_EQ(fs::file_size(folder / "save.damaged-1.db"), std::uintmax_t(200) << 30);
+}
+
+} // namespace
+} // namespace zestova
