@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::array kUnlockLevels{GameData::mainTpng1UnlkLvl, GameData::mainTpng2UnlkLvl, GameData::aptzrTpngUnlkLvl,
                                    GameData::aptzrTpng2UnlkLvl};
-constexpr std::array<float, kRestaurantCount> kPunchAmounts{0.12f, 0.12f, 0.12f, 0.1f, 0.12f, 0.2f, 0.2f, 0.2f, 0.2f};
+// The pizzeria's dishes are drawn as large as every other kitchen's, so they pop by a tenth of their size, as its trays
+// do: a hundredth would not show.
+constexpr std::array<float, kRestaurantCount> kPunchAmounts{0.12f, 0.12f, 0.12f, 0.1f, 0.12f, 0.2f, 0.2f, 0.5f, 0.5f};
 
 } // namespace
 

@@ -36,8 +36,8 @@ constexpr std::array<CookingRules, kRestaurantCount> kCookingRules{{
     /* 6 */ {.burningTime = 15, .cooking = Sound::OvenTimer, .burned = Sound::BurnOven, .cooked = Sound::OvenReady,
              .logs = false},
     /* 7 */ {.burningTime = 5, .cooking = Sound::CookingBurner, .burned = Sound::BurnBurner, .rawPunch = {0.1f, 0.8f},
-             .donePunch = {0.2f}},
-    /* 8 */ {.burningTime = 5, .rawPunch = {0.2f}, .donePunch = {0.2f}},
+             .donePunch = {0.5f}},
+    /* 8 */ {.burningTime = 5, .rawPunch = {0.5f}, .donePunch = {0.5f}},
 }};
 // clang-format on
 

@@ -20,7 +20,7 @@ constexpr std::array<PlateRules, kRestaurantCount> kPlateRules{{
     /* 6 */ {.counters = {{{AC_hamburger}, {}}}, .serveSeconds = 0.7f, .secondsInBin = 0.2f},
     /* 7 */ {.counters = {{{AC_ChickenMain, "MD2"}, {AC_ChickenAptizer}}}, .dishPunch = {0.1f, 0.8f},
              .serveForgetsTaps = false, .secondsToBin = 0.3f, .secondsInBin = 0},
-    /* 8 */ {.counters = {{{AC_desertMain, "MD1"}, {AC_desertAptizer, "AD1"}}}, .basePunch = {}, .dishPunch = {0.2f},
+    /* 8 */ {.counters = {{{AC_desertMain, "MD1"}, {AC_desertAptizer, "AD1"}}}, .basePunch = {}, .dishPunch = {0.5f},
              .serveForgetsTaps = false, .secondsToBin = 0.3f, .secondsInBin = 0},
 }};
 // clang-format on

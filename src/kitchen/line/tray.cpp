@@ -22,6 +22,8 @@
 namespace zestova {
 namespace {
 
+/// A tenth of the dish's size: the dishes on the trays are drawn as large as on any plate, and a hundredth would not
+/// show.
 constexpr Punch kDishPunch{0.1f};
 constexpr float kInFrontOfOven = 0.001f;
 

@@ -19,7 +19,7 @@ constexpr std::array<SideOrderRules, kRestaurantCount> kSideOrderRules{{
     /* 5 */ {.cookingSound = Sound::CookingBurner, .readyPunch = {0.2f}, .customerKeepsDish = true},
     /* 6 */ {.unlockLevel = GameData::hamSideOdrUnlkLvl, .actsOnPress = true, .gate = Gate::None,
              .cookingSound = Sound::SaladMaker, .readyPunch = {0.2f}, .flightSeconds = 0.45f},
-    /* 7 */ {.logsTap = true, .ownClocks = true, .readyPunch = {0.3f}},
+    /* 7 */ {.logsTap = true, .ownClocks = true, .readyPunch = {1}},
     /* 8 */ {.gate = Gate::AnyStep, .ownClocks = true, .readyPunch = {0.3f, 1}},
 }};
 // clang-format on
