@@ -14,10 +14,10 @@ constexpr std::array<DrinkRules, kRestaurantCount> kDrinkRules{{
     /* 3 */ {.lastFillFrame = 3, .loopFrame = 2, .fullFrame = 4, .firstSound = {},
              .secondSound = Sound::DrinkTeaPotSound, .secondSoundDelay = 0.25f, .logsReadyAsError = false},
     /* 4 */ {.lastFillFrame = 0, .fullFrame = 3, .logsReadyAsError = false},
-    /* 5 */ {.lastFillFrame = 1, .fullFrame = 2, .shakesDispenser = true, .firstSound = {},
+    /* 5 */ {.lastFillFrame = 1, .shakesDispenser = true, .firstSound = {},
              .secondSound = Sound::DrinkTeaPotSound, .secondSoundDelay = 0.2f},
     /* 6 */ {.lastFillFrame = 3, .loopFrame = 1, .fullFrame = 4, .handOverSeconds = 0.5f, .tutorialResetsBar = false},
-    /* 7 */ {.lastFillFrame = 2, .loopFrame = 1, .fullFrame = 3, .fillsInFixedStep = true},
+    /* 7 */ {.lastFillFrame = 2, .loopFrame = 1, .fullFrame = 2, .fillsInFixedStep = true},
     /* 8 */ {.lastFillFrame = 3, .loopFrame = 1, .fullFrame = 5, .fillsInFixedStep = true, .firstSound = {},
              .secondSoundDelay = 0.01f},
 }};
