@@ -173,5 +173,25 @@ TEST_F(Customers, ComeAndGoOutOfSightOnTheWidestScreen) {
   WaitUntil(watch, 60);
 }
 
+TEST_F(Customers, TheBubbleFoldsUpSidewaysAsTheCustomerLeaves) {
+  Begin();
+  CustomerController& customer = Seated(0);
+  const Object& bubble = customer.Self().Require("Order/Bubble");
+  Wait(0.5);
+  Serve(customer, "D");
+  float widest = 0, narrowest = 1;
+  WaitUntil(
+      [&] {
+        if (!bubble.IsShown()) return true;
+        EXPECT_FLOAT_EQ(bubble.scale.y, 1);
+        widest = std::max(widest, bubble.scale.x);
+        narrowest = std::min(narrowest, bubble.scale.x);
+        return false;
+      },
+      1.5);
+  EXPECT_GT(widest, 1.2f);
+  EXPECT_LT(narrowest, 0.05f);
+}
+
 } // namespace
 } // namespace zestova

@@ -58,17 +58,20 @@ void OrderBubble::WaveLikeIcon() {
 }
 
 void OrderBubble::PopBar() {
-  Start(AnimateChar(parts_.patienceBarBG));
+  // The bar stands upright in the bubble, so it shrinks whole instead of folding up sideways as the bubble does.
+  Start(AnimateChar(parts_.patienceBarBG, {1.12f, 1.12f}, {0.01f, 0.01f}));
 }
 
 void OrderBubble::Pop() {
-  Start(AnimateChar(parts_.bubble));
+  // Only the width changes: the bubble folds up towards its tail. It rests at its full width, which the pop first
+  // stretches by about a quarter.
+  Start(AnimateChar(parts_.bubble, {1.27f, 1}, {0.01f, 1}));
 }
 
-Routine OrderBubble::AnimateChar(Handle<Object> object) {
-  ScaleTo(*object, {1.12f, 1.12f}, 0.1f, Ease::InOut);
+Routine OrderBubble::AnimateChar(Handle<Object> object, Vec2 widest, Vec2 last) {
+  ScaleTo(*object, widest, 0.1f, Ease::InOut);
   co_await Seconds(0.1f);
-  ScaleTo(*object, {0.01f, 0.01f}, 0.5f, Ease::InOut);
+  ScaleTo(*object, last, 0.5f, Ease::InOut);
   co_await Seconds(0.5f);
   object->Hide();
 }

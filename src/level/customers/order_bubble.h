@@ -49,7 +49,7 @@ private:
   /// These two are in order_bubble_layout.cpp, with the bubble's measures.
   void SetOrderPositions();
   void ShowPatience();
-  Routine AnimateChar(Handle<Object> object);
+  Routine AnimateChar(Handle<Object> object, Vec2 widest, Vec2 last);
 
   Parts parts_;
   std::array<std::string, kSlots> codes_;
