@@ -14,6 +14,15 @@ protected:
     return face.substr(face.find('-') + 1);
   }
 
+  /// Of every picture in the object and below it.
+  static Rect DrawnBounds(const Object& object) {
+    Rect bounds = object.Get<Image>() ? object.CanvasBounds() : Rect{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const Object* child : object.Children()) {
+      if (child->IsShown()) bounds = bounds.Union(DrawnBounds(*child));
+    }
+    return bounds;
+  }
+
   static std::vector<std::string> Icons(const CustomerController& customer) {
     std::vector<std::string> icons;
     for (const Object* child : customer.Self().Require("Order/Bubble/Paper").Children()) {
@@ -148,29 +157,31 @@ TEST_F(Customers, AnItemGoesToTheEarliestSeatedCustomerWhoIsOwedIt) {
   EXPECT_EQ(ChooseCustomer(Game(), "CD1D2"), nullptr);
 }
 
-TEST_F(Customers, ComeAndGoOutOfSightOnTheWidestScreen) {
-  windowSize = {2000, 900};
-  orders.assign(10, "D"), customerDelay = 1;
-  Begin();
-  const Rect screen = Game().Canvas().CanvasBounds();
-  std::map<CustomerController*, Rect> lastSeen;
-  const auto watch = [&] {
-    for (CustomerController* customer : CustomersInPlay(Game())) {
-      const Rect head = customer->Self().Require("Body/Pose/Head").CanvasBounds();
-      if (!lastSeen.contains(customer)) {
-        EXPECT_LT(head.max.x, screen.min.x);
+TEST_F(Customers, ComeAndGoOutOfSightAtEveryWindowShape) {
+  for (const Vec2 window : {Vec2{1000, 750}, Vec2{1280, 720}, Vec2{2000, 900}}) {
+    windowSize = window;
+    orders.assign(10, "D"), customerDelay = 1;
+    Begin();
+    const Rect screen = Game().Canvas().CanvasBounds();
+    std::map<CustomerController*, Rect> lastSeen;
+    const auto watch = [&] {
+      for (CustomerController* customer : CustomersInPlay(Game())) {
+        const Rect figure = DrawnBounds(customer->Self().Require("Body"));
+        if (!lastSeen.contains(customer)) {
+          EXPECT_LT(figure.max.x, screen.min.x) << window.x;
+        }
+        lastSeen[customer] = figure;
+        if (customer->isOnSeat) Serve(*customer, "D");
       }
-      lastSeen[customer] = head;
-      if (customer->isOnSeat) Serve(*customer, "D");
-    }
-    std::erase_if(lastSeen, [&](const auto& seen) {
-      if (seen.first->IsActive()) return false;
-      EXPECT_GT(seen.second.min.x, screen.max.x);
-      return true;
-    });
-    return State().gameIsFinished;
-  };
-  WaitUntil(watch, 60);
+      std::erase_if(lastSeen, [&](const auto& seen) {
+        if (seen.first->IsActive()) return false;
+        EXPECT_GT(seen.second.min.x, screen.max.x) << window.x;
+        return true;
+      });
+      return State().gameIsFinished;
+    };
+    WaitUntil(watch, 60);
+  }
 }
 
 TEST_F(Customers, TheBubbleFoldsUpSidewaysAsTheCustomerLeaves) {

@@ -24,6 +24,8 @@ namespace keys = SharedPreferences;
 
 /// The way in and out lies this far from the middle, where the widest screen shows nothing of the widest figure.
 constexpr float kOffScreen = 12.9f;
+/// Over this longer way, a customer still reaches each seat 1.1 to 3.1 s after it sets off, within 0.2 s of the time
+/// that 6 units a second would take from x -11, just off a 16:9 window.
 constexpr float kSpeed = 6.8f;
 constexpr float kStandingRise = 0.2f;
 constexpr float kBobHeight = 0.125f;
