@@ -55,7 +55,7 @@ void DailyRewardSystem::ShowCalendar() {
 }
 
 void DailyRewardSystem::OnFrame() {
-  if (IsDue()) PunchScale(*parts.days[dayCount_ - 1].tile, Vec2(0.08f), 2);
+  if (IsDue()) PunchScale(*parts.days[dayCount_ - 1].tile, Vec2(0.2f), 2);
 }
 
 void DailyRewardSystem::ClamButtonPressed(int day) {
@@ -66,11 +66,11 @@ void DailyRewardSystem::GiveRewardOfTheDay(int day) {
   const DailyReward& reward = kDailyRewards.at(day - 1);
   if (reward.gems > 0) {
     AddGems(reward.gems);
-    PunchScale(*parts.gemPopImage, Vec2(0.6f), 1);
+    PunchScale(*parts.gemPopImage, Vec2(1), 1);
   }
   if (reward.coins > 0) {
     AddCoins(reward.coins);
-    PunchScale(*parts.coinPopimage, Vec2(0.6f), 1);
+    PunchScale(*parts.coinPopimage, Vec2(1), 1);
   }
   PlaySfx(*this, Sound::RewardCollect);
 
