@@ -58,6 +58,8 @@ bool CookingTimer::IsBurnProof() const {
 void CookingTimer::Burn() {
   isDishBurned = true;
   parts_.steam->Hide();
+  // Burned food smokes in every kitchen, the Steak House's grills too: a charred steak is dark like a well-browned one,
+  // and the smoke tells them apart at a glance.
   parts_.smoke->Show();
   ware->parts.red->Hide();
   Prefs().Add(SharedPreferences::BurnedDishes, 1);

@@ -113,6 +113,8 @@ void TutorialLevelScreen::Prepare(int id) {
 
   if (id == kFirstRestaurant) {
     parts.worldScrollRect->SetOffset(0);
+    // The restaurant stands nearly half the window high with its name and keys below it: a small stretch is enough, and
+    // a big one would throw its roof out of the window and its name over the road.
     PunchScale(*SubjectOf(id), {0, 0.15f}, 1);
   } else if (IsAboutABooster(id)) {
     MarkDone(id);
