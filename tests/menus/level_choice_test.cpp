@@ -4,6 +4,8 @@
 #include "data/game_data.h"
 #include "data/screen_names.h"
 #include "engine/draw/image.h"
+#include "menus/hints/hint_table.h"
+#include "menus/hints/tutorial_level_screen.h"
 #include "menus/levels/select_level_popup.h"
 #include "services/lives/init_script.h"
 #include "support/campaign_journey.h"
@@ -84,14 +86,27 @@ TEST_F(LevelChoice, PlayOpensThePickedLevelWithTheClockThatWasShown) {
   EXPECT_EQ(Shared<Selection>().levelNum, 22);
 }
 
-TEST_F(LevelChoice, ALevelStartedDuringTheOnboardingHasItsOwnClock) {
+TEST_F(LevelChoice, DuringTheOnboardingTheTargetsStayHiddenAndTheLevelHasItsOwnClock) {
   Prefs().SetInt("r6l0", 0);
+  // With a key the popup asks for its hints, and the coins one would point at the empty target area.
+  Prefs().SetInt("Keys", 1);
+  ForgetHints({hint::kCoinsTarget});
   OpenMap();
   PickLevel(6, 1);
-  EXPECT_TRUE(Shown("Target01"));
+  Wait(1);
+  EXPECT_FALSE(Shown("Target01"));
+  for (const char* figure : {"Mode", "Time", "Customers"}) EXPECT_EQ(TextOf(figure), "") << figure;
+  EXPECT_FALSE(Instance<TutorialLevelScreen>()->IsBusy());
   EXPECT_FALSE(CanTap("UpgradeBtn"));
   Tap("StartBtn");
   EXPECT_EQ(Shared<LevelClockBase>().gameTimer, float(Shared<GameData>().time));
+
+  Prefs().SetFlag("DirectedGamePlay", true);
+  OpenMap();
+  PickLevel(6, 1);
+  EXPECT_TRUE(Shown("Target01"));
+  EXPECT_EQ(TextOf("Time"), std::to_string(Shared<GameData>().time));
+  EXPECT_TRUE(ReadHint().starts_with("Beat your target"));
 }
 
 TEST_F(LevelChoice, ALevelWithoutAnEntryCannotBeStarted) {

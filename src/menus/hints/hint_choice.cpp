@@ -90,6 +90,8 @@ void TutorialLevelScreen::ShowLevelSelectTut() {
     Prefs().SetFlag("NoCallDubara", true);
     return ShowThisTutorial(kKeysMatter);
   }
+  // A target hint waits for a target area that has something to point at.
+  if (!parts.mLevelPopup->ShowsTargets()) return;
   const std::vector<std::string>& targets = Shared<GameData>().TargetType;
   for (const auto& [kind, id] : kTargetHints) {
     if (std::ranges::find(targets, kind) != targets.end() && !IsDone(id)) return ShowThisTutorial(id);

@@ -65,9 +65,9 @@ bool SelectLevelPopup::LoadLevel() {
   if (!data.InitTarget(Shared<Selection>().resID, Shared<Selection>().resLevel)) return false;
   Shared<DataAutoGeneration>().GetDataBtnPressed();
   if (!Prefs().Flag(SharedPreferences::DirectedGamePlay)) {
-    // Until the onboarding is over the generator hands out the coin target alone.
+    // Until the onboarding is over the generator hands out the coin target alone and the target area stays empty,
+    // but the level still needs its own clock.
     Shared<TargetHandler>().SetTarget2(data);
-    SetTarget();
   }
   return true;
 }

@@ -43,6 +43,8 @@ public:
   void ConfirmStartButtonPressed();
   void OnCloseBtn();
   void OnUpgradeBtn();
+  /// Whether the target area holds anything. It stays empty until the onboarding is over.
+  bool ShowsTargets() const { return targetsFilled_ > 0; }
 
   void OnCreated() override;
   void OnEnabled() override;
