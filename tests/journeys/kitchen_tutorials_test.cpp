@@ -1,11 +1,16 @@
 #include "data/campaign/prepare_level.h"
 #include "data/game_data.h"
 #include "data/screen_names.h"
+#include "data/shared_preferences.h"
 #include "engine/draw/view.h"
 #include "kitchen/line/cooking_timer.h"
+#include "kitchen/line/cooking_ware_handler.h"
+#include "kitchen/line/dish_codes.h"
 #include "kitchen/line/dish_holder.h"
+#include "kitchen/line/ingredients_cook_handler.h"
 #include "kitchen/open_kitchen.h"
 #include "kitchen/service/tutorials/overlay/tutorial_overlay.h"
+#include "level/tutorial_steps.h"
 #include "support/tutorial_level.h"
 
 #include <numeric>
@@ -62,7 +67,9 @@ TEST_P(Lessons, SurviveRandomTapping) {
     Prefs().Delete(GetParam().doneKey);
     // A kitchen that is quicker than its first customer's walk is the harder case.
     Prefs().SetFlag("isFastCookingSelected", round == 2);
-    for (const char* served : {"isFirstAppatizerServed", "isFirstSideOrderServed"}) Prefs().Delete(served);
+    for (const std::string_view served :
+         {SharedPreferences::isFirstAppatizerServed, SharedPreferences::isFirstSideOrderServed})
+      Prefs().Delete(served);
     BeginLesson();
     for (int burst = 0; burst < 30 && Overlay().IsInTheWay(); ++burst) {
       TapAtRandom(random, 25);
@@ -85,9 +92,8 @@ struct KitchenTutorials : TutorialLevel {
     WaitUntil([&] { return Tutorial().isTutorialActive; });
     while (!Tutorial().IsAtStep(step)) TapAsAsked();
   }
-  void Press(std::string_view station) {
-    TapAt(Game().View().ToWindow(Space::World)(Require(station).GlobalPosition()));
-  }
+  void Press(std::string_view station) { Press(Require(station)); }
+  void Press(const Object& station) { TapAt(Game().View().ToWindow(Space::World)(station.GlobalPosition())); }
 };
 
 TEST_F(KitchenTutorials, OnlyTheTargetAndThePauseButtonTakeTaps) {
@@ -100,6 +106,40 @@ TEST_F(KitchenTutorials, OnlyTheTargetAndThePauseButtonTakeTaps) {
   Tap("ResumeBtn");
   WaitUntilGone("PausePopup");
   EXPECT_EQ(Follow().back(), 10);
+}
+
+// Were the main dish's stations to stand in for the appetizer's, the run could reach its serving step with nothing on
+// the appetizer's plate, or with a cooked item that has no plate to go to.
+TEST_F(KitchenTutorials, TheMainDishsStationsTakeNoPartInTheAppetizerRun) {
+  for (const auto& [restaurant, firstStep] : {std::pair{1, 6}, {4, 7}}) {
+    SCOPED_TRACE(restaurant);
+    // Each restaurant's appetizer is new to its customers.
+    Prefs().Delete(SharedPreferences::isFirstAppatizerServed);
+    Begin(restaurant, GameData::aptzrUnlkLvl);
+    const OpenKitchen& kitchen = Shared<OpenKitchen>();
+    const Object& mainItem = kitchen.wares[kMainDish].front()->parts.item->Self();
+    WaitForStep(firstStep);
+    std::vector<int> steps;
+    while (Tutorial().tutorialID < kitchen_step::kServeAppetizer) {
+      const int step = steps.emplace_back(Tutorial().tutorialID);
+      for (const int main : {BaseSourceOf(kMainDish), RawSourceOf(kMainDish)}) {
+        if (const Handle<Object>& source = kitchen.sources[main - 1]) Press(*source);
+      }
+      Press(mainItem);
+      Wait(0.3);
+      ASSERT_EQ(Tutorial().tutorialID, step);
+      TapAsAsked();
+      WaitUntil([&] { return !Tutorial().IsAtStep(step); }, 20);
+    }
+    EXPECT_EQ(steps.size(), std::size_t(kitchen_step::kServeAppetizer - firstStep));
+    EXPECT_TRUE(kitchen.plates[kMainDish].front()->isEmpty());
+    EXPECT_FALSE(mainItem.IsShown());
+    EXPECT_EQ(Follow(), std::vector{int(kitchen_step::kServeAppetizer)});
+    // Some kitchens end the run as the plate sets off.
+    Wait(1);
+    EXPECT_TRUE(kitchen.plates[kAppetizer].front()->isEmpty()) << "the run ended without the appetizer served";
+    EXPECT_TRUE(Prefs().Flag(Key("TutRes0", restaurant) + "_10"));
+  }
 }
 
 TEST_F(KitchenTutorials, TheOkButtonEndsTheMainRunWhereThereIsOne) {

@@ -6,6 +6,8 @@ namespace zestova {
 
 /// The tutorial that seven kitchens share. Steps 1 to 5 lead through the main dish on the first level, 6 to 10 through
 /// the appetizer on its level, and 11 points at the side-order machine. Each run repeats until it is completed.
+/// Only the station that a step points at takes its tap: were the main dish's to stand in for the appetizer's, the run
+/// could reach its serving step with nothing on the plate that it points at.
 class KitchenTutorial : public TutorialGuide {
 public:
   using TutorialGuide::TutorialGuide;
