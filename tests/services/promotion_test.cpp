@@ -2,17 +2,22 @@
 
 #include "engine/core/files.h"
 #include "engine/draw/pixels.h"
+#include "services/promotion/custom_ad_data_handler.h"
 #include "services/promotion/custome_ad_downloader.h"
 #include "services/promotion/plist_reader.h"
 #include "services/promotion/promotion_button.h"
+#include "support/debug_log.h"
+#include "support/full_disk.h"
 #include "support/loopback_server.h"
 #include "support/services_journey.h"
+#include "support/temp_folder.h"
 
 namespace zestova {
 
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 const std::string kAllowed = "<key>AllowCustomAd</key><true/>";
 
@@ -118,6 +123,28 @@ TEST(PlistReader, KeepsTheFirstPlaceOfARepeatedKeyAndExpandsNoEntities) {
   ASSERT_EQ(list.entries.size(), 2u);
   EXPECT_EQ(list.entries[0].value.As<int>(), -2);
   EXPECT_EQ(list.Find("b")->As<std::string>(), "&bomb; & more");
+}
+
+TEST(CustomAdCache, LogsWhereEachPictureWentOrWhyItCouldNot) {
+  const TempFolder files;
+  const CustomAdDataHandler cache(files.Path());
+  // Larger than the full disk below lets a file grow, unlike the log.
+  const std::string picture(8192, 'x');
+  const std::string saved = (files / "CustomAds/Ad0.jpg").string();
+  EXPECT_THAT(DebugLogOf([&] { EXPECT_TRUE(cache.SaveImage(0, picture)); }), HasSubstr("Saved Data to: " + saved));
+
+  const auto expectFailure = [&](const std::string& why) {
+    const std::string log = DebugLogOf([&] { EXPECT_FALSE(cache.SaveImage(0, picture)); });
+    EXPECT_THAT(log, HasSubstr("Failed To Save Data to: " + saved));
+    EXPECT_THAT(log, HasSubstr("Error: " + why));
+  };
+  {
+    const FullDisk full(4096);
+    expectFailure("the picture could not be written in full");
+  }
+  std::filesystem::remove_all(files / "CustomAds");
+  ASSERT_TRUE(ReplaceFile(files / "CustomAds", "not a folder"));
+  expectFailure(std::make_error_code(std::errc::not_a_directory).message());
 }
 
 } // namespace

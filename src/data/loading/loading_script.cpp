@@ -88,6 +88,7 @@ LoadingScript& LoadingOverlay(Run& run) {
   for (Object* child : run.Canvas().Children()) {
     if (LoadingScript* overlay = child->Get<LoadingScript>()) return *overlay;
   }
+  if (!run.Templates().Has("Loading")) Log("Couldnt find loading screen");
   return run.Templates().Embed("Loading", run.Canvas(), "Loading").Require<LoadingScript>();
 }
 

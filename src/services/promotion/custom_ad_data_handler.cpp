@@ -2,6 +2,9 @@
 
 #include "data/lists/cache_file.h"
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace zestova {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CustomAdInfo, adVersion, isFramed, adStoreLink, adSsLink)
@@ -18,6 +21,13 @@ bool IsOwnFolder(const std::filesystem::path& folder) {
   std::error_code error;
   return std::filesystem::symlink_status(folder, error).type() == std::filesystem::file_type::directory;
 }
+
+std::string WhyNotWritten(const std::filesystem::path& folder, std::error_code folderError) {
+  if (folderError) return folderError.message();
+  if (access(folder.c_str(), W_OK) != 0) return std::generic_category().message(errno);
+  return "the picture could not be written in full";
+}
+
 } // namespace
 
 void CustomAdDataHandler::SaveCustomAdsData(const AdInfo& data) const {
@@ -36,15 +46,21 @@ std::filesystem::path CustomAdDataHandler::ImagePath(int adNumber) const {
 
 bool CustomAdDataHandler::SaveImage(int adNumber, std::string_view imageBytes) const {
   // Written through a link, the pictures would land outside the data folder.
-  const std::filesystem::path folder = ImagePath(adNumber).parent_path();
-  if (std::error_code error; std::filesystem::is_symlink(folder, error)) {
-    LogError("{} is a link, and is set aside", folder.string());
-    std::filesystem::rename(folder, folder.string() + ".damaged", error);
+  const std::filesystem::path path = ImagePath(adNumber);
+  if (std::error_code error; std::filesystem::is_symlink(path.parent_path(), error)) {
+    LogError("{} is a link, and is set aside", path.parent_path().string());
+    std::filesystem::rename(path.parent_path(), path.parent_path().string() + ".damaged", error);
     if (error) return false;
   }
-  const bool saved = ReplaceFile(ImagePath(adNumber), imageBytes);
-  Log("{} Data to: {}", saved ? "Saved" : "Failed To Save", ImagePath(adNumber).string());
-  return saved;
+  std::error_code folderError;
+  std::filesystem::create_directories(path.parent_path(), folderError);
+  if (!folderError && ReplaceFile(path, imageBytes)) {
+    Log("Saved Data to: {}", path.string());
+    return true;
+  }
+  Log("Failed To Save Data to: {}", path.string());
+  Log("Error: {}", WhyNotWritten(path.parent_path(), folderError));
+  return false;
 }
 
 std::optional<Pixels> CustomAdDataHandler::LoadImage(int adNumber) const {
