@@ -95,7 +95,8 @@ TEST_F(LevelChoice, DuringTheOnboardingTheTargetsStayHiddenAndTheLevelHasItsOwnC
   PickLevel(6, 1);
   Wait(1);
   EXPECT_FALSE(Shown("Target01"));
-  for (const char* figure : {"Mode", "Time", "Customers"}) EXPECT_EQ(TextOf(figure), "") << figure;
+  EXPECT_EQ(TextOf("Mode"), "");
+  for (const char* figure : {"Time", "Customers"}) EXPECT_FALSE(Shown(figure)) << figure;
   EXPECT_FALSE(Instance<TutorialLevelScreen>()->IsBusy());
   EXPECT_FALSE(CanTap("UpgradeBtn"));
   Tap("StartBtn");

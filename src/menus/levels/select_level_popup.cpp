@@ -81,6 +81,12 @@ void SelectLevelPopup::ClearTargets() {
   targetsFilled_ = 0;
   for (const TargetSlot& slot : parts.targets) slot.picture->Self().Hide();
   for (const Handle<Text>& text : {parts.modeTxt, parts.timeTxt, parts.customersTxt}) text->Set("");
+  ShowFigures(false);
+}
+
+/// The clock and the guests with their units, which mean nothing without their numbers.
+void SelectLevelPopup::ShowFigures(bool shown) {
+  for (const Handle<Text>& figure : {parts.timeTxt, parts.customersTxt}) figure->Self().Parent()->Show(shown);
 }
 
 void SelectLevelPopup::SetTarget() {
@@ -89,6 +95,7 @@ void SelectLevelPopup::SetTarget() {
   parts.modeTxt->Set(ModeName(data.mode));
   parts.timeTxt->Set(data.time);
   parts.customersTxt->Set(data.customerCount);
+  ShowFigures(true);
   for (const std::string& kind : data.TargetType) {
     const std::optional<int> amount = AmountOf(kind, data);
     if (const std::string_view icon = TargetIcon(kind); !icon.empty()) {

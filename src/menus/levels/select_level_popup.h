@@ -53,6 +53,7 @@ public:
 private:
   bool LoadLevel();
   void ClearTargets();
+  void ShowFigures(bool shown);
   void UpdateTargetImg(bool isMainTarget, std::string_view targetImg, int amount);
   void OfferHint();
 
