@@ -13,12 +13,16 @@ set(sound_renderer "${sound_root}/tools/sounds/render.sh")
 file(GLOB sound_sources CONFIGURE_DEPENDS RELATIVE "${sound_root}/assets"
   "${sound_root}/assets/sounds/*/*.abc" "${sound_root}/assets/sounds/*/*.recipe")
 
+# The renderer's tools keep their scratch in the build folder, and nothing outside it.
+set(sound_scratch "${CMAKE_BINARY_DIR}/CMakeFiles/sounds")
+file(MAKE_DIRECTORY "${sound_scratch}")
+
 set(sound_clips)
 foreach(source IN LISTS sound_sources)
   cmake_path(REPLACE_EXTENSION source ogg OUTPUT_VARIABLE clip)
   add_custom_command(
     OUTPUT "${CMAKE_BINARY_DIR}/assets/${clip}"
-    COMMAND sh "${sound_renderer}" "${sound_root}/assets/${source}"
+    COMMAND ${CMAKE_COMMAND} -E env "TMPDIR=${sound_scratch}" sh "${sound_renderer}" "${sound_root}/assets/${source}"
             "${CMAKE_BINARY_DIR}/assets/${clip}" "${ZESTOVA_SOUNDFONT}"
     DEPENDS "${sound_root}/assets/${source}" "${sound_renderer}" "${sound_root}/tools/sounds/bubbles.awk"
     COMMENT "Rendering ${clip}"

@@ -12,17 +12,21 @@ tools=$(dirname "$(realpath "$0")")
 rate=44100
 layers=0
 
+# The build gives a TMPDIR of its own. The tools below look for a home, a runtime folder or a
+# temporary folder, and whatever they leave there goes with the scratch folder.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
+export HOME="$scratch" TMPDIR="$scratch" XDG_RUNTIME_DIR="$scratch" XDG_CONFIG_HOME="$scratch" \
+  XDG_CACHE_HOME="$scratch" XDG_DATA_HOME="$scratch"
 
 fail() {
   echo "$source: $*" >&2
   exit 1
 }
 
-# -R makes noise and dither the same on every build.
-sox() { command sox -R -V1 "$@"; }
+# -R makes noise and dither the same on every build. Some effects spill to a file, by default in /tmp.
+sox() { command sox -R -V1 --temp "$scratch" "$@"; }
 
 # process EFFECT...: runs sox effects over the sound in hand.
 process() {
@@ -31,10 +35,12 @@ process() {
 }
 
 # play_score FILE: performs an ABC score. abc2midi exits with 0 on a wrong bar, hence the grep.
+# fluidsynth starts SDL's audio, which would connect to the desktop's sound server, though it
+# only writes a file: the dummy driver keeps it to itself.
 play_score() {
   abc2midi "$1" -o score.mid >score.log
   if grep -E 'Error|Warning' score.log >&2; then fail "the score has mistakes"; fi
-  fluidsynth -niq -g 0.4 -r $rate -O float -o synth.dynamic-sample-loading=1 \
+  SDL_AUDIODRIVER=dummy fluidsynth -niq -g 0.4 -r $rate -O float -o synth.dynamic-sample-loading=1 \
     -F sound.wav "$soundfont" score.mid
 }
 
