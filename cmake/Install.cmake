@@ -5,6 +5,7 @@ set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 install(TARGETS zestova DESTINATION bin)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION share/games/zestova)
 install(FILES assets/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME zestova.svg)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/com.zestova.kitchen.metainfo.xml DESTINATION share/metainfo)
 
 # The entry names the program by its whole path, which is known only when installing.
 install(CODE "set(template \"${CMAKE_CURRENT_LIST_DIR}/zestova.desktop.in\")")

@@ -13,7 +13,7 @@ TEST(Install, GivesAWholeGameThatStartsFromAnyFolder) {
   const TempFolder folder, data;
   const fs::path prefix = folder / "my games";
   // Naming the component leaves the manifest of a real installation alone.
-  Process install({"cmake", "--install", Process::Built("."), "--component", "game", "--prefix", prefix});
+  Process install({"cmake", "--install", Process::Built("."), "--component", "game", "--prefix", prefix, "--strip"});
   ASSERT_EQ(install.Finish(), EXIT_SUCCESS) << install.Errors();
 
   for (const auto& asset : fs::recursive_directory_iterator(AssetFolder())) {
@@ -24,6 +24,12 @@ TEST(Install, GivesAWholeGameThatStartsFromAnyFolder) {
   const std::string program = prefix / "bin/zestova";
   EXPECT_THAT(ReadFile(prefix / "share/applications/zestova.desktop").value_or(""),
               testing::HasSubstr("Exec=\"" + program + '"'));
+  Process catalogue(
+      {"appstreamcli", "validate", "--no-net", prefix / "share/metainfo/com.zestova.kitchen.metainfo.xml"});
+  EXPECT_EQ(catalogue.Finish(), EXIT_SUCCESS) << catalogue.Output() << catalogue.Errors();
+  Process sections({"readelf", "--section-headers", "--wide", program});
+  ASSERT_EQ(sections.Finish(), EXIT_SUCCESS) << sections.Errors();
+  EXPECT_THAT(sections.Output(), testing::Not(testing::HasSubstr(".symtab"))) << "the program is stripped";
 
   Process game({"SDL_VIDEODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0", "env", "--chdir=/", program, "--data-dir",
                 data.Path(), "--screen", "LevelsLayer"});
