@@ -1,3 +1,4 @@
+#include "engine/draw/image.h"
 #include "engine/draw/view.h"
 #include "engine/input/tap_area.h"
 #include "kitchen/line/cooking_ware_handler.h"
@@ -7,6 +8,8 @@
 #include "kitchen/service/side_order_handler.h"
 #include "kitchen/service/side_order_tap_handler.h"
 #include "support/kitchen_level.h"
+
+#include <fmt/core.h>
 
 namespace zestova {
 namespace {
@@ -42,6 +45,49 @@ TEST_P(Worktops, EveryStationHasAFingertipOfRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, Worktops, testing::Range(0, 9));
+
+/// Every picture of the stations and their dials, shown or not yet, in window pixels.
+void ForEachStationPicture(Object& object, const Transform& toWindow, const std::function<void(Object&, Rect)>& visit) {
+  if (Image* image = object.Get<Image>(); image && !image->SpriteName().empty()) {
+    visit(object, toWindow(object.ToSpace()(image->Area())));
+  }
+  for (Object* child : object.Children()) ForEachStationPicture(*child, toWindow, visit);
+}
+
+std::string NameShape(const testing::TestParamInfo<std::tuple<int, Vec2>>& info) {
+  const Vec2 size = std::get<1>(info.param);
+  return fmt::format("R{}_{}x{}", std::get<0>(info.param), size.x, size.y);
+}
+
+class WindowShapes : public KitchenLevel, public testing::WithParamInterface<std::tuple<int, Vec2>> {};
+
+TEST_P(WindowShapes, EveryStationStandsWholeInsideTheWindowWithAMargin) {
+  const auto [restaurant, size] = GetParam();
+  windowSize = size;
+  Choose(restaurant, true);
+  Begin();
+  const Rect screen = Game().View().Screen();
+  // About the margin that the worktop keeps round its stations at 16:9.
+  const float margin = 0.03f * screen.Size().x;
+  const Rect inside{screen.min + Vec2(margin, 0), screen.max - Vec2(margin, 0)};
+  const Transform toWindow = Game().View().ToWindow(Space::World);
+  int pictures = 0;
+  for (const std::string_view root : {"Stations", "TimerHolderCanvas"}) {
+    ForEachStationPicture(Game().World().Require(root), toWindow, [&](Object& object, Rect rect) {
+      ++pictures;
+      EXPECT_TRUE(rect.min.x >= inside.min.x && rect.max.x <= inside.max.x && rect.max.y <= inside.max.y)
+          << object.Path() << " spans x " << rect.min.x << " to " << rect.max.x << " and ends at y " << rect.max.y
+          << ", in a window whose stations fit x " << inside.min.x << " to " << inside.max.x << " and y "
+          << inside.max.y;
+    });
+  }
+  EXPECT_GT(pictures, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restaurants, WindowShapes,
+                         testing::Combine(testing::Range(0, 9),
+                                          testing::Values(Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720))),
+                         NameShape);
 
 } // namespace
 } // namespace zestova

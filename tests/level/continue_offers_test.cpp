@@ -1,5 +1,6 @@
 #include "data/campaign/prepare_level.h"
 #include "drive/look.h"
+#include "engine/draw/view.h"
 #include "engine/input/input.h"
 #include "level/controller/main_game_controller.h"
 #include "level/popups/offers/show_burn_msg.h"
@@ -129,7 +130,7 @@ TEST_F(ContinueOffers, TheBurnOverlayMarksTheWareOrElseTheItem) {
   restaurant = 2;
   targets.burn = 0;
   Begin();
-  Instance<ShowBurnMsg>()->burnSpotOffset = {0, 107};
+  Instance<ShowBurnMsg>()->toWare = Transform{.origin = Vec2(0, -107) * kWorldUnitsPerArtPixel};
   for (const auto& [name, spot] : {std::pair("Item4_2", Vec2(5.688f, -1.737f)), {"Tray", {-2, 1}}}) {
     Prefs().SetInt("SaveMessageAmount3", 1);
     Prefs().SetInt("BurnedDishes", 1);

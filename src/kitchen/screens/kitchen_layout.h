@@ -29,8 +29,8 @@ struct KitchenLayout {
   std::vector<Vec2> sideSlots;
   std::optional<Vec2> sideTopping;
   Vec2 trashBin{};
-  /// From the burn overlay's spots to the wares, in pixels of the frame.
-  Vec2 burnSpotOffset{};
+  /// From the burn overlay's spots to the wares, in the world.
+  Transform burnSpotToWare;
   StringMap<std::string> looks;
 
   /// Throws when the file is missing or malformed.

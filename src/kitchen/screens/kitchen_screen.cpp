@@ -35,7 +35,7 @@ void BuildKitchen(Run& run, int restaurant) {
   worktop.ShareOutTaps();
   BuildLevel(run, std::move(worktop.stations));
   BuildTutorial(run, restaurant);
-  run.Instance<ShowBurnMsg>()->burnSpotOffset = layout.burnSpotOffset;
+  run.Instance<ShowBurnMsg>()->toWare = layout.burnSpotToWare;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "data/generator/target_handler.h"
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
-#include "engine/draw/view.h"
 #include "level/controller/main_game_controller.h"
 
 namespace zestova {
@@ -47,7 +46,7 @@ void ShowBurnMsg::ShowMessage(const Object& burnedItem) {
 Vec2 ShowBurnMsg::SpotOf(const Object& burnedItem) const {
   for (const Spot& spot : kSpots) {
     if (spot.restaurant == controller_->selectdRes && burnedItem.name.find(spot.ware) != std::string::npos) {
-      return spot.at + burnSpotOffset * Vec2(1, -1) * kWorldUnitsPerArtPixel;
+      return toWare(spot.at);
     }
   }
   return burnedItem.GlobalPosition();

@@ -15,8 +15,8 @@ class ShowBurnMsg : public Component {
 public:
   ShowBurnMsg(MainGameController& controller, Object& burnBlack);
 
-  /// How far this kitchen's wares stand from the overlay's table, in frame pixels (y down). The kitchen sets it.
-  Vec2 burnSpotOffset{};
+  /// From the overlay's table of spots to where this kitchen's wares stand, in the world. The kitchen sets it.
+  Transform toWare;
 
   /// The item's name holds the code of its ware, such as "3_1".
   void ShowMessage(const Object& burnedItem);
