@@ -6,6 +6,8 @@ namespace zestova::layer {
 inline constexpr int kRoom = 0;
 inline constexpr int kWalkingCustomers = 10;
 inline constexpr int kSeatedCustomers = 20;
+/// The restaurant's sign hangs in front of the seated customers, so that none of them hides it.
+inline constexpr int kSign = 25;
 inline constexpr int kWorktop = 30;
 /// Customers' arms and their coin piles.
 inline constexpr int kOnCounter = 40;

@@ -46,6 +46,7 @@ KitchenLayout OpenEmptyKitchen(Run& run, int restaurant) {
   kitchen.restaurant = restaurant;
   kitchen.looks = layout.looks;
   AddScenery(run, "room", layer::kRoom);
+  AddScenery(run, "sign", layer::kSign);
   AddScenery(run, "worktop", layer::kWorktop);
   return layout;
 }

@@ -14,7 +14,7 @@ constexpr Vec2 kCardSize{260, 212}, kFirstCardAt{-524, 174}, kCardStep{262, -215
 constexpr float kFootY = -62, kFootWidth = 236, kButtonHeight = 60;
 
 void BuildWorkshop(Run& run) {
-  for (const char* sprite : {"Restaurant-6/room", "Restaurant-6/worktop"})
+  for (const char* sprite : {"Restaurant-6/room", "Restaurant-6/sign", "Restaurant-6/worktop"})
     AddImage(run.World(), sprite, FrameToWorld({0, 0}));
   AddDeveloperBanner(run, "Workshop",
                      "The small components that no screen of play uses, each at work on a card. The prompts and the "
