@@ -24,8 +24,10 @@ Vec2 ReadPixels(const Json& pair) {
 /// every window from 4:3 to 20:9. The worktop's art narrows its stands by the same numbers.
 Transform Narrowing(Vec2 drawnAcross) {
   const float scale = std::min(1.f, (1920 - 2 * kWorktopMargin) / (drawnAcross.y - drawnAcross.x));
-  const float shift = std::clamp(960 * (1 - scale), kWorktopMargin - drawnAcross.x * scale,
-                                 1920 - kWorktopMargin - drawnAcross.y * scale);
+  // Once narrowed, both ends are pinned and the two bounds meet, give or take a rounding.
+  const float lowest = kWorktopMargin - drawnAcross.x * scale;
+  const float highest = std::max(lowest, 1920 - kWorktopMargin - drawnAcross.y * scale);
+  const float shift = std::clamp(960 * (1 - scale), lowest, highest);
   return {{scale, 0}, {0, 1}, {(shift - 960 * (1 - scale)) * kWorldUnitsPerArtPixel, 0}};
 }
 
