@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,9 +28,13 @@ using Download = std::shared_ptr<const HttpReply>;
 ///     co_await Until([&] { return list->done; });
 class Http {
 public:
+  /// Unless a request allows less.
+  static constexpr std::size_t kLongestBody = 8 << 20;
+
   virtual ~Http() = default;
-  /// An empty address is done, and failed, at once. A timeout of 0 leaves it to the platform when to give up.
-  virtual Download Get(const std::string& url, int timeoutSeconds) = 0;
+  /// An empty address is done, and failed, at once. A timeout of 0 leaves it to the platform when to give up. A reply
+  /// that grows longer than `longestBody` fails there, so that nothing more of it is received.
+  virtual Download Get(const std::string& url, int timeoutSeconds, std::size_t longestBody = kLongestBody) = 0;
   /// A real request is open, so virtual time must keep to the real clock.
   virtual bool IsBusy() const { return false; }
 };

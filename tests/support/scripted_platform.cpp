@@ -27,14 +27,15 @@ class ScriptedHttp : public Scripted<Http> {
 public:
   ScriptedHttp(Run& run, PlatformScript& script) : Scripted(run, script), real_(run) {}
 
-  Download Get(const std::string& url, int timeoutSeconds) override {
+  Download Get(const std::string& url, int timeoutSeconds, std::size_t longestBody = kLongestBody) override {
     if (!url.empty()) script_.requestedUrls.push_back(url);
-    if (!IsWebAddress(url) || url.starts_with("http://127.0.0.1:")) return real_.Get(url, timeoutSeconds);
+    if (!IsWebAddress(url) || url.starts_with("http://127.0.0.1:")) return real_.Get(url, timeoutSeconds, longestBody);
     auto reply = std::make_shared<HttpReply>();
-    Later([this, url, reply] {
+    Later([this, url, reply, longestBody] {
       const auto page = script_.pages.find(url);
       const bool answers = script_.online && page != script_.pages.end();
       *reply = answers ? page->second : HttpReply{.error = "Couldn't connect to server"};
+      if (reply->body.size() > longestBody) *reply = {.error = "The reply is too long", .status = reply->status};
       reply->done = true;
     });
     return reply;

@@ -26,11 +26,13 @@ std::optional<PlistRawBinaryVar> ReadRecord(std::string_view text, int restauran
 } // namespace
 
 void PlistDataBinary::SetDataDictionary(const DownloadedLists& dfdata) {
-  for (const int restaurant : GameData::restaurantUnlockOrder) {
-    pldvar_[restaurant] = AcceptDownload(restaurant, dfdata[restaurant]);
-    if (!pldvar_[restaurant]) pldvar_[restaurant] = LoadSavedData(restaurant);
-  }
+  for (const int restaurant : GameData::restaurantUnlockOrder) SetData(restaurant, dfdata[restaurant]);
   isDataSet = true;
+}
+
+void PlistDataBinary::SetData(int restaurant, const DownloadedList& list) {
+  pldvar_[restaurant] = AcceptDownload(restaurant, list);
+  if (!pldvar_[restaurant]) pldvar_[restaurant] = LoadSavedData(restaurant);
 }
 
 const PlistRawBinaryVar& PlistDataBinary::RecordOf(int restaurant) {

@@ -21,8 +21,10 @@ public:
   /// Start-up has settled every list. The loading overlay waits for it.
   bool isDataSet = false;
 
-  /// Called once, when all downloads have ended.
+  /// Settles every list at once.
   void SetDataDictionary(const DownloadedLists& dfdata);
+  /// Settles one restaurant's list, once its download has ended. Whoever settles them one by one sets isDataSet.
+  void SetData(int restaurant, const DownloadedList& list);
   /// Empty for a restaurant outside the campaign. A screen opened before start-up has ended gets the saved list.
   const PlistRawBinaryVar& RecordOf(int restaurant);
 

@@ -27,8 +27,10 @@ std::optional<std::string_view> TakeElement(std::string_view& rest, std::string_
 } // namespace
 
 std::optional<PropertyList> ManipulateXMLString(std::string_view xmlFile) {
+  if (xmlFile.size() > kLongestFlatList) return std::nullopt;
   PropertyList list;
   for (std::string_view rest = xmlFile; SkipToElement(rest);) {
+    if (list.size() == kMostFlatListEntries) return std::nullopt;
     const auto key = TakeElement(rest, "<key>", "</key>");
     if (!key || !SkipToElement(rest)) return std::nullopt;
     auto value = TakeElement(rest, "<string>", "</string>");

@@ -12,17 +12,26 @@ namespace {
 
 constexpr int kKitchenItems = 6, kProducts = 4;
 
-bool AreTargetsUsable(const std::vector<std::string>& entries, int levels) {
-  return std::ssize(entries) == levels &&
-         std::ranges::all_of(entries, [](const std::string& entry) { return TargetEntry::Parse(entry).has_value(); });
+bool AreTargetsUsable(const std::vector<std::string>& entries) {
+  return std::ranges::all_of(entries, [](const std::string& entry) { return TargetEntry::Parse(entry).has_value(); });
+}
+
+std::size_t TextLength(const std::vector<std::string>& entries) {
+  std::size_t length = 0;
+  for (const std::string& entry : entries) length += entry.size();
+  return length;
 }
 
 } // namespace
 
 bool PlistRawBinaryVar::IsCompleteFor(int restaurant) const {
-  const int levels = LevelCountOf(restaurant);
-  return AreTargetsUsable(plistTargets, levels) && AreTargetsUsable(plistTargets2, levels) &&
-         kitchenUpgradePrices.size() == kKitchenItems && productUpgradePrices.size() == kProducts;
+  const auto levels = std::size_t(LevelCountOf(restaurant));
+  const bool isWhole = plistTargets.size() == levels && plistTargets2.size() == levels &&
+                       kitchenUpgradePrices.size() == kKitchenItems && productUpgradePrices.size() == kProducts;
+  // A cache file holds what a list held, so it is no longer than a list that is read.
+  const std::size_t length = TextLength(plistTargets) + TextLength(plistTargets2) + TextLength(kitchenUpgradePrices) +
+                             TextLength(productUpgradePrices);
+  return isWhole && length <= kLongestFlatList && AreTargetsUsable(plistTargets) && AreTargetsUsable(plistTargets2);
 }
 
 std::optional<PlistRawBinaryVar> SetDataFromDictionary(const PropertyList& dictionary, int resNum) {

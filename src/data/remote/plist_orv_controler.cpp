@@ -44,12 +44,19 @@ Routine PlistORVControler::LoadConfiguration() {
   Start(GetCountryCode(info));
 
   if (fetched) co_await DownloadGameDataPlists();
-  Shared<PlistDataBinary>().SetDataDictionary(std::exchange(dfData_, {}));
+  // A list that came is written to its cache file, which waits for the disk: one of those a frame.
+  PlistDataBinary& lists = Shared<PlistDataBinary>();
+  for (const int restaurant : GameData::restaurantUnlockOrder) {
+    const bool came = !dfData_[restaurant].text.empty();
+    lists.SetData(restaurant, std::exchange(dfData_[restaurant], {}));
+    if (came) co_await NextFrame();
+  }
+  lists.isDataSet = true;
 }
 
 Routine PlistORVControler::GetOrvUrlData() {
   Platform& platform = Shared<Platform>();
-  const Download reply = platform.http->Get(platform.config.directoryListUrl, kShortListTimeout);
+  const Download reply = platform.http->Get(platform.config.directoryListUrl, kShortListTimeout, kLongestFlatList);
   if (!reply->done) co_await Until([&] { return reply->done; });
   if (reply->Ok()) orvDictionary_ = ManipulateXMLString(reply->body);
   if (!orvDictionary_) Log("{} failed to Getting orv url", reply->error);
@@ -93,7 +100,8 @@ Routine PlistORVControler::DownloadGameDataPlists() {
 Download PlistORVControler::FetchNumbered(int number, int timeoutSeconds) const {
   auto entry = orvDictionary_->find(std::to_string(number));
   if (entry == orvDictionary_->end()) entry = orvDictionary_->find(std::to_string(kFallbackNumber));
-  return Shared<Platform>().http->Get(entry == orvDictionary_->end() ? "" : entry->second, timeoutSeconds);
+  return Shared<Platform>().http->Get(entry == orvDictionary_->end() ? "" : entry->second, timeoutSeconds,
+                                      kLongestFlatList);
 }
 
 Routine PlistORVControler::GetCountryCode(InfoList info) {

@@ -49,7 +49,8 @@ const Curl& Api() {
 
 class CurlHttp::Transfer {
 public:
-  Transfer(CURLM* multi, const std::string& url, int timeoutSeconds) : multi_(multi) {
+  Transfer(CURLM* multi, const std::string& url, int timeoutSeconds, std::size_t longestBody)
+      : multi_(multi), longestBody_(longestBody) {
     Api().easy_setopt(easy_, CURLOPT_URL, url.c_str());
     Api().easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
     Api().easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -90,8 +91,9 @@ public:
 
 private:
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
-    std::string& body = static_cast<Transfer*>(transfer)->reply_->body;
-    if (body.size() + count > kLongestBody) return 0;
+    const auto& self = *static_cast<Transfer*>(transfer);
+    std::string& body = self.reply_->body;
+    if (body.size() + count > self.longestBody_) return 0;
     body.append(bytes, count);
     return count;
   }
@@ -106,6 +108,7 @@ private:
   }
 
   CURLM* multi_;
+  std::size_t longestBody_;
   CURL* easy_ = Api().easy_init();
   std::shared_ptr<HttpReply> reply_ = std::make_shared<HttpReply>();
 };
@@ -116,7 +119,7 @@ CurlHttp::CurlHttp(Run& run) {
 
 CurlHttp::~CurlHttp() = default;
 
-Download CurlHttp::Get(const std::string& url, int timeoutSeconds) {
+Download CurlHttp::Get(const std::string& url, int timeoutSeconds, std::size_t longestBody) {
   if (!IsWebAddress(url)) {
     const char* error = url.empty() ? "No address is set" : "Not an http or https address";
     return std::make_shared<HttpReply>(HttpReply{.done = true, .error = error});
@@ -129,7 +132,7 @@ Download CurlHttp::Get(const std::string& url, int timeoutSeconds) {
     Api().global_init(CURL_GLOBAL_DEFAULT);
     multi_.reset(Api().multi_init(), Api().multi_cleanup);
   }
-  return transfers_.emplace_back(std::make_unique<Transfer>(multi_.get(), url, timeoutSeconds))->Reply();
+  return transfers_.emplace_back(std::make_unique<Transfer>(multi_.get(), url, timeoutSeconds, longestBody))->Reply();
 }
 
 void CurlHttp::Poll() {

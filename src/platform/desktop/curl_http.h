@@ -13,12 +13,10 @@ class Run;
 /// certificates, and gives up on a reply that is too long.
 class CurlHttp final : public Http, public Referable {
 public:
-  static constexpr std::size_t kLongestBody = 8 << 20;
-
   explicit CurlHttp(Run& run);
   ~CurlHttp() override;
 
-  Download Get(const std::string& url, int timeoutSeconds) override;
+  Download Get(const std::string& url, int timeoutSeconds, std::size_t longestBody = kLongestBody) override;
   bool IsBusy() const override { return !transfers_.empty(); }
 
 private:
