@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/core/aside.h"
 #include "engine/core/files.h"
 #include "engine/draw/pixels.h"
 #include "services/promotion/custom_ad_data_handler.h"
@@ -50,7 +51,7 @@ protected:
   }
   void Settle() {
     for (int quietFrames = 0; quietFrames < 4; Frame())
-      quietFrames = Shared<Platform>().http->IsBusy() ? 0 : quietFrames + 1;
+      quietFrames = Shared<Platform>().http->IsBusy() || IsAnyWorkAside() ? 0 : quietFrames + 1;
   }
   void FollowAd() {
     Tap("CustomAdBtn");

@@ -3,11 +3,13 @@
 #include "data/campaign/prepare_level.h"
 #include "data/campaign/selection.h"
 #include "data/screen_names.h"
+#include "engine/core/aside.h"
 #include "engine/draw/capture.h"
 #include "engine/input/input.h"
 #include "engine/scene/screens.h"
 #include "platform/platform.h"
 
+#include <chrono>
 #include <cmath>
 #include <fmt/core.h>
 #include <fstream>
@@ -37,9 +39,14 @@ std::string_view Driver::ScreenName() {
 void Driver::Frame() {
   if (hasQuit_) return;
   Run& run = Launched();
-  if (run.Shared<Platform>().http->IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+  if (run.Shared<Platform>().http->IsBusy() || IsAnyWorkAside()) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+  }
   clock_.Advance(kFrameSeconds);
+  const auto start = std::chrono::steady_clock::now();
   run.Step(float(kFrameSeconds));
+  const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+  longestStepMs = std::max(longestStepMs, taken.count());
   if (run.QuitRequested()) Quit();
 }
 

@@ -22,8 +22,11 @@ public:
   std::string_view ScreenName();
   DateTime Now() const { return clock_.Now(); }
 
-  /// Virtual time keeps to the real clock while a download is open. Does nothing once the game has quit.
+  /// Virtual time keeps to the real clock while a download is open or work runs aside. Does nothing once the game has
+  /// quit.
   void Frame();
+  /// The longest that one step of the run has taken on the wall clock, in milliseconds, since it was last set to 0.
+  double longestStepMs = 0;
   void Wait(double seconds);
   /// False when `limitSeconds` ran out first.
   bool WaitUntil(const std::function<bool()>& condition, double limitSeconds);

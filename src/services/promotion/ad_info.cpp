@@ -23,6 +23,7 @@ AdInfo ReadAdList(const PlistReader& list, const Config& defaults, bool testing)
   if (list.entries.empty() || list.entries.front().key != "AllowCustomAd") return info;
   info.allowCustomAds = list.entries.front().value.As<bool>() || testing;
   if (!info.allowCustomAds) return info;
+  if (list.entries.size() - 1 > AdInfo::kMostAds) throw std::runtime_error("The list has too many ads");
 
   for (const PlistEntry& entry : std::span(list.entries).subspan(1)) {
     const PlistReader& ad = entry.value.As<PlistReader>();

@@ -12,7 +12,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AdInfo, allowCustomAds, allAdsDic)
 
 namespace {
 constexpr std::string_view kListFile = "CustomAdData.cad";
-constexpr int kLongestPictureSide = 4096;
+/// The popup shows a picture at up to 1140 x 640 on a screen of 1334 x 750, so at 1641 x 922 pixels on a full-HD one.
+constexpr int kLongestPictureSide = 2048;
 /// As large as a download may be.
 constexpr std::size_t kLargestPicture = 8 << 20;
 
@@ -36,6 +37,10 @@ void CustomAdDataHandler::SaveCustomAdsData(const AdInfo& data) const {
 
 std::optional<AdInfo> CustomAdDataHandler::LoadCustomAdsData() const {
   std::optional<AdInfo> data = ReadCacheFile<AdInfo>(persistantPath_ / kListFile);
+  if (data && data->allAdsDic.size() > AdInfo::kMostAds) {
+    LogError("{} is damaged: it has too many ads", kListFile);
+    return std::nullopt;
+  }
   if (data) Log("Loaded data from saved file");
   return data;
 }
@@ -63,15 +68,12 @@ bool CustomAdDataHandler::SaveImage(int adNumber, std::string_view imageBytes) c
   return false;
 }
 
-std::optional<Pixels> CustomAdDataHandler::LoadImage(int adNumber) const {
+std::optional<std::string> CustomAdDataHandler::LoadImage(int adNumber) const {
   if (!IsOwnFolder(ImagePath(adNumber).parent_path())) {
     Log("Directory does not exist");
     return std::nullopt;
   }
-  const std::optional<std::string> bytes = ReadFile(ImagePath(adNumber), kLargestPicture);
-  std::optional<Pixels> picture = bytes ? TextureToSprite(*bytes) : std::nullopt;
-  Log("{}", picture ? "An image is loaded" : "File does not exist");
-  return picture;
+  return ReadFile(ImagePath(adNumber), kLargestPicture);
 }
 
 std::optional<Pixels> CustomAdDataHandler::TextureToSprite(std::string_view bytes) {

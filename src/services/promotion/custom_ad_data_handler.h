@@ -17,9 +17,11 @@ public:
   void SaveCustomAdsData(const AdInfo& data) const;
   std::optional<AdInfo> LoadCustomAdsData() const;
   bool SaveImage(int adNumber, std::string_view imageBytes) const;
-  std::optional<Pixels> LoadImage(int adNumber) const;
+  /// The bytes of the ad's picture as they were saved, still to be decoded.
+  std::optional<std::string> LoadImage(int adNumber) const;
 
-  /// Nothing for bytes that are no picture, or too large a one.
+  /// Nothing for bytes that are no picture, or a picture larger than the popup can use. It takes a while for a large
+  /// picture, so it runs aside; it logs nothing.
   static std::optional<Pixels> TextureToSprite(std::string_view bytes);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
+#include "engine/core/aside.h"
 #include "engine/draw/art.h"
 #include "platform/platform.h"
 #include "services/clock/game_time_manager.h"
@@ -86,7 +87,9 @@ Routine CustomeAdDownloader::RequestCustomeAd() {
 
   myCurrentAdInfo_ = myCustomAdInfo_->allAdsDic[number];
   const std::string versionKey = Key(SharedPreferences::adVersion, number);
-  std::optional<Pixels> picture = Cache().LoadImage(number);
+  co_await Decode(Cache().LoadImage(number).value_or(""));
+  std::optional<Pixels> picture = std::exchange(decoded_, std::nullopt);
+  Log("{}", picture ? "An image is loaded" : "File does not exist");
   // Forgetting the version of a picture that is lost has it fetched again.
   if (!picture) Prefs().Delete(versionKey);
 
@@ -95,15 +98,27 @@ Routine CustomeAdDownloader::RequestCustomeAd() {
     co_await Until([&] { return download->done; });
     if (!download->Ok()) {
       Log("Failed to download with error:- {}", download->error);
-    } else if (std::optional<Pixels> fresh = CustomAdDataHandler::TextureToSprite(download->body)) {
-      picture = std::move(fresh);
-      if (Cache().SaveImage(number, download->body)) Prefs().SetFloat(versionKey, myCurrentAdInfo_.adVersion);
-      Log("Done collecting ad img");
+    } else {
+      co_await Decode(download->body);
+      if (decoded_) {
+        picture = std::exchange(decoded_, std::nullopt);
+        if (Cache().SaveImage(number, download->body)) Prefs().SetFloat(versionKey, myCurrentAdInfo_.adVersion);
+        Log("Done collecting ad img");
+      }
     }
   }
   if (!picture) co_return;
   Game().Art().Adopt(std::string(kPicture), std::move(*picture));
   isPictureReady_ = true;
+}
+
+Routine CustomeAdDownloader::Decode(std::string bytes) {
+  decoded_.reset();
+  if (bytes.empty()) co_return;
+  Aside<std::optional<Pixels>> decoding(
+      [bytes = std::move(bytes)] { return CustomAdDataHandler::TextureToSprite(bytes); });
+  co_await Until([&] { return decoding.IsDone(); });
+  decoded_ = decoding.Take();
 }
 
 } // namespace zestova

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/draw/pixels.h"
 #include "engine/scene/component.h"
 #include "services/promotion/ad_info.h"
 
@@ -28,11 +29,14 @@ private:
   void AssignCustomAdData(std::string_view xml);
   void LoadSavedData(std::string_view downloadError);
   Routine RequestCustomeAd();
+  /// Leaves the picture, or nothing, in `decoded_`.
+  Routine Decode(std::string bytes);
   CustomAdDataHandler Cache() const;
 
   /// Nothing until there is a list to work from.
   std::optional<AdInfo> myCustomAdInfo_;
   CustomAdInfo myCurrentAdInfo_;
+  std::optional<Pixels> decoded_;
   bool isPictureReady_ = false;
   RoutineId request_ = RoutineId::None;
 };

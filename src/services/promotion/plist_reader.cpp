@@ -52,6 +52,7 @@ PlistValue ReadValue(pugi::xml_node node, int depth) {
 } // namespace
 
 PlistReader PlistReader::Parse(std::string_view xml) {
+  if (xml.size() > kLongestDocument) throw std::runtime_error("The list is too long");
   pugi::xml_document document;
   if (const auto result = document.load_buffer(xml.data(), xml.size()); !result) {
     throw std::runtime_error(result.description());

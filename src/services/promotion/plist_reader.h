@@ -13,10 +13,14 @@ struct PlistEntry;
 
 /// A dictionary of an XML property list, in the order in which its keys were read.
 struct PlistReader {
+  /// The index and the ad list are a few kB. A document larger by far is damaged, and reading it would hold up the
+  /// frame.
+  static constexpr std::size_t kLongestDocument = 64 * 1024;
+
   std::vector<PlistEntry> entries;
 
-  /// Throws std::runtime_error for anything but a well-formed list of the known elements, nested to a sane depth.
-  /// Entities that the document declares are left as they stand.
+  /// Throws std::runtime_error for anything but a well-formed list of the known elements, nested to a sane depth and
+  /// no longer than kLongestDocument. Entities that the document declares are left as they stand.
   static PlistReader Parse(std::string_view xml);
   const PlistValue* Find(std::string_view key) const;
 };

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <future>
+#include <utility>
+
+namespace zestova {
+
+/// Some work is under way on the thread of an Aside, so virtual time must keep to the real clock, as for a download.
+bool IsAnyWorkAside();
+
+/// Counts as work under way from the moment an Aside is made until its work ends.
+class WorkUnderWay {
+public:
+  WorkUnderWay();
+  WorkUnderWay(WorkUnderWay&& other) noexcept : counts_(std::exchange(other.counts_, false)) {}
+  WorkUnderWay& operator=(WorkUnderWay&&) = delete;
+  ~WorkUnderWay();
+
+private:
+  bool counts_ = true;
+};
+
+/// Work that runs on a thread of its own, so that no frame waits for it; a routine takes its result on the game loop,
+/// as it does a download's:
+///
+///     Aside<std::optional<Pixels>> decoding([bytes] { return DecodePicture(bytes, 2048); });
+///     co_await Until([&] { return decoding.IsDone(); });
+///
+/// The work shares nothing with the game: it writes no log, reads no save and touches no run. Letting go of it before
+/// it is done waits for it.
+template <class Result>
+class Aside {
+public:
+  template <class Work>
+  explicit Aside(Work work)
+      : result_(std::async(std::launch::async, [work = std::move(work), underWay = WorkUnderWay()]() mutable {
+          const WorkUnderWay ending = std::move(underWay);
+          return work();
+        })) {}
+
+  bool IsDone() const { return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  /// Once, when it is done. Throws what the work threw.
+  Result Take() { return result_.get(); }
+
+private:
+  std::future<Result> result_;
+};
+
+} // namespace zestova
