@@ -7,6 +7,8 @@
 #include "engine/scene/screens.h"
 #include "platform/platform.h"
 
+#include <fmt/core.h>
+
 #include <thread>
 
 namespace zestova {
@@ -41,6 +43,15 @@ void Game::Open(std::string_view screen) {
   WarmUp();
   run_.Screens().Load(screen);
   run_.Step(0);
+}
+
+bool Game::Quit() {
+  return launched_ ? run_.Quit() : run_.Prefs().Commit();
+}
+
+std::string Game::UnsavedLine() const {
+  return fmt::format("The game could not save your latest progress in {} (the disk may be full), so it is lost.",
+                     save_.Folder().string());
 }
 
 void Game::WarmUp() {

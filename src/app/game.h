@@ -29,6 +29,10 @@ public:
   void Open(std::string_view screen);
   /// Launches, and steps until the boot screen has what every screen counts on.
   void WarmUp();
+  /// Runs the quit hooks, if the game was launched, and stores what is left. False when the save still lacks some of
+  /// what was played: then the owner ends with UnsavedLine(), never as if all were well.
+  bool Quit();
+  std::string UnsavedLine() const;
 
 private:
   std::string firstScreen_;

@@ -36,7 +36,7 @@ int Play(int argc, char** argv) {
   Game game({.options = *options, .seed = std::random_device()()}, clock, speaker.get());
   game.Launch();
   window.Loop(game.CurrentRun());
-  game.CurrentRun().Quit();
+  if (!game.Quit()) throw std::runtime_error(game.UnsavedLine());
   return EXIT_SUCCESS;
 }
 

@@ -1,5 +1,6 @@
 #include "app/save_notices.h"
 
+#include "engine/scene/run.h"
 #include "platform/desktop/sheet.h"
 
 namespace zestova {
@@ -25,8 +26,11 @@ void SaveNotices::OnStarted() {
 }
 
 Routine SaveNotices::WatchWrites() {
-  co_await Until([&] { return Prefs().Failing(); });
-  ShowNotice(Game(), kFailing);
+  for (;;) {
+    co_await Until([&] { return Prefs().Failing(); });
+    if (!Game().FindNamed(kFailing.name)) ShowNotice(Game(), kFailing);
+    co_await Until([&] { return !Prefs().Failing(); });
+  }
 }
 
 } // namespace zestova

@@ -5,8 +5,8 @@
 
 namespace zestova {
 
-/// Tells the player about trouble with the save: at the start that it was damaged, and once a run that it cannot be
-/// written. A run-long service.
+/// Tells the player about trouble with the save: at the start that it was damaged, and whenever writes start failing
+/// after they had worked (once for each stretch of failures, however long). A run-long service.
 class SaveNotices : public Component {
 public:
   explicit SaveNotices(SaveFile::Condition found) : found_(found) {}

@@ -139,7 +139,7 @@ TEST_F(SuddenEnd, AFullDiskLosesNothingThatWasStored) {
         if (Object* notice = Game().FindNamed("SaveFailing")) notice->Destroy();
       });
       UpgradeAndCook();
-      round % 2 == 0 ? Quit() : Kill();
+      round % 2 == 0 ? void(Quit()) : Kill();
       try {
         Launch();
       } catch (const std::runtime_error& refusal) {

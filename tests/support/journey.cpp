@@ -128,9 +128,10 @@ Run& Journey::Game() {
   return Drive().CurrentRun();
 }
 
-void Journey::Quit() {
-  if (driver_) driver_->Quit();
+bool Journey::Quit() {
+  const bool savedAll = !driver_ || driver_->Quit();
   Kill();
+  return savedAll;
 }
 
 void Journey::Kill() {

@@ -51,8 +51,9 @@ protected:
 
   /// On the boot screen. Does nothing while a game runs.
   void Launch() { Drive(); }
-  /// A normal quit, or an end without any hook. The next step launches the game again.
-  void Quit();
+  /// A normal quit, or an end without any hook. The next step launches the game again. False when the quit could not
+  /// store all that was played.
+  bool Quit();
   void Kill();
   /// Quits, lets time pass, and launches again.
   void Restart(double secondsLater = 0);

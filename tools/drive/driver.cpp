@@ -123,13 +123,9 @@ void Driver::Shot(const std::filesystem::path& file) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-void Driver::Quit() {
-  if (std::exchange(hasQuit_, true)) return;
-  if (game_.IsLaunched()) {
-    CurrentRun().Quit();
-  } else {
-    CurrentRun().Prefs().Commit();
-  }
+bool Driver::Quit() {
+  if (!std::exchange(hasQuit_, true)) savedAll_ = game_.Quit();
+  return savedAll_;
 }
 
 } // namespace zestova

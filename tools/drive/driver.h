@@ -46,13 +46,15 @@ public:
   /// Writes the frame as a PNG. Throws when it cannot.
   void Shot(const std::filesystem::path& file);
 
-  void Quit();
+  /// False, then and at every later call, when the save lacks some of what was played.
+  bool Quit();
   bool HasQuit() const { return hasQuit_; }
+  std::string UnsavedLine() const { return game_.UnsavedLine(); }
 
 private:
   VirtualClock clock_;
   Game game_;
-  bool hasQuit_ = false;
+  bool hasQuit_ = false, savedAll_ = true;
 };
 
 } // namespace zestova

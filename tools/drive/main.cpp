@@ -26,7 +26,7 @@ int Drive(int argc, char** argv) {
   for (std::string line; std::getline(std::cin, line);) {
     if (line.find_first_not_of(" \t\r") != line.npos) std::cout << Answer(driver, line) << std::endl;
   }
-  driver.Quit();
+  if (!driver.Quit()) throw std::runtime_error(driver.UnsavedLine());
   return EXIT_SUCCESS;
 }
 

@@ -20,6 +20,7 @@ public:
   ~SaveFile() override;
 
   Condition FoundCondition() const { return condition_; }
+  const std::filesystem::path& Folder() const { return folder_; }
 
   StringMap<SavedValue> Load() override;
   bool Commit(const std::vector<SaveChange>& changes) override;

@@ -193,9 +193,12 @@ void Run::SetApplicationPaused(bool paused) {
   Prefs().Commit();
 }
 
-void Run::Quit() {
+bool Run::Quit() {
   Tree().ForEachActive([&](Component& component) { faults.Contain([&] { component.OnApplicationQuit(); }); });
-  Prefs().Commit();
+  if (Prefs().Commit()) return true;
+  // On a full disk the log has room again once the pages in it are in the save itself.
+  Prefs().Checkpoint();
+  return Prefs().Commit();
 }
 
 } // namespace zestova

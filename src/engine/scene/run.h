@@ -99,8 +99,9 @@ public:
   /// Asks the owner to end the run.
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
-  /// Runs the quit hooks and commits. A run that is destroyed without it behaves like a killed process.
-  void Quit();
+  /// Runs the quit hooks and commits, checkpointing first when that is what the commit needs. False when the save
+  /// still lacks some of what was played. A run that is destroyed without it behaves like a killed process.
+  bool Quit();
 
 private:
   struct Systems;

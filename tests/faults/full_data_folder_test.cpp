@@ -1,0 +1,177 @@
+#include "data/campaign/progression.h"
+#include "platform/pump.h"
+#include "support/campaign_journey.h"
+#include "support/process.h"
+#include "support/small_disk.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zestova {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kRestaurant = 1, kLevelsWon = 21, kCoins = 5000;
+constexpr std::size_t kDiskBytes = 8 << 20, kKilobyte = 1 << 10;
+
+/// The driving program on a data folder, given one command at a time, each once the one before has its answer.
+class DriveSession {
+public:
+  explicit DriveSession(const std::filesystem::path& data) : fifo_(folder_ / "commands") {
+    mkfifo(fifo_.c_str(), 0600);
+    process_.emplace(std::vector<std::string>{"sh", "-c", "exec \"$@\" < \"$0\"", fifo_,
+                                              Process::Built("zestova-drive"), "--data-dir", data});
+    input_ = open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
+  }
+  DriveSession(const DriveSession&) = delete;
+  ~DriveSession() { close(input_); }
+
+  /// Lines of commands, and the answer to the last.
+  std::string Say(const std::string& commands) {
+    const std::string lines = commands + '\n';
+    EXPECT_EQ(write(input_, lines.data(), lines.size()), ssize_t(lines.size()));
+    answers_ += std::ranges::count(lines, '\n');
+    std::string output;
+    EXPECT_TRUE(Eventually([&] { return std::ranges::count(output = process_->Output(), '\n') >= answers_; }))
+        << process_->Errors();
+    output.pop_back();
+    return output.substr(output.rfind('\n') + 1);
+  }
+  /// Ends the input, which quits the game, and gives the exit code.
+  int Quit() {
+    close(std::exchange(input_, -1));
+    return process_->Finish();
+  }
+  std::string Errors() const { return process_->Errors(); }
+
+private:
+  const TempFolder folder_;
+  const std::filesystem::path fifo_;
+  std::optional<Process> process_;
+  int input_ = -1;
+  long answers_ = 0;
+};
+
+/// A player who wins level after level while the data folder, a real tmpfs, fills up and is freed again.
+struct FullDataFolder : CampaignJourney {
+  SmallDisk disk{DataFolder(), kDiskBytes};
+  int levelsWon = 0, coinsWon = 0, noticesSeen = 0, fills = 0;
+
+  FullDataFolder() { desktopServices = true; }
+  ~FullDataFolder() override { Kill(); }
+
+  void SetUp() override {
+    if (!disk.Mounted()) GTEST_SKIP() << "A full disk needs a tmpfs of its own: " << disk.Refusal();
+    HaveWon(kLevelsWon);
+    Prefs().SetInt("coinsCount", kCoins);
+    Kill();
+  }
+
+  /// The player reads each notice that the game cannot save, and taps it away.
+  void LaunchReadingNotices() {
+    Launch();
+    PlatformPump::Of(Game()).stepped.Connect(Game().RunLong(), [this] {
+      if (Object* notice = Game().FindNamed("SaveFailing")) {
+        ++noticesSeen;
+        notice->Destroy();
+      }
+    });
+  }
+
+  /// Before the disk fills, the save's log grows to hold more than ever before, or the level's writes might fit in room
+  /// that it already has. Many small texts, as one large one would slow every later write.
+  void FillDiskToTheLogsEnd() {
+    ++fills;
+    for (int part = 0; part < 400 * fills; ++part)
+      Game().Prefs().SetString(Key("ballast", part), std::string(900, char('a' + fills)));
+    Frame();
+    ASSERT_FALSE(Game().Prefs().Failing());
+    disk.Fill();
+  }
+
+  /// The disk may fill once the level is open.
+  void WinNextLevel(bool fillingTheDisk = false) {
+    Level(kRestaurant, ++levelsWon);
+    if (fillingTheDisk) FillDiskToTheLogsEnd();
+    const LevelOutcome outcome = Autoplay();
+    ASSERT_TRUE(outcome.won);
+    coinsWon += outcome.coins;
+    Wait(0.5);
+  }
+
+  /// Each level that was won has its stars and its key, and the coins of them all are there.
+  void ExpectLevelsKept(int levels) {
+    for (int level = 1; level <= levels; ++level) {
+      SCOPED_TRACE(level);
+      EXPECT_GT(StoredLevelState(Prefs(), kRestaurant, level), 0);
+      EXPECT_TRUE(HasLevelKey(Prefs(), GlobalLevelIndex(kRestaurant, level)));
+    }
+    EXPECT_EQ(Prefs().GetInt("coinsCount"), kCoins + coinsWon);
+    EXPECT_EQ(Prefs().GetInt("HighestUnlockedLevel"), kLevelsWon + levels);
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "save.damaged-1.db"));
+  }
+};
+
+TEST_F(FullDataFolder, EveryStretchOfFailedWritesIsToldAndAQuitWithRoomStoresTheRest) {
+  LaunchReadingNotices();
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    WinNextLevel(true);
+    EXPECT_EQ(noticesSeen, round);
+    EXPECT_TRUE(Game().Prefs().Failing());
+    disk.Free();
+    WinNextLevel();
+    EXPECT_FALSE(Game().Prefs().Failing());
+    EXPECT_EQ(noticesSeen, round);
+  }
+  WinNextLevel(true);
+  EXPECT_EQ(noticesSeen, 4);
+  disk.Free();
+  EXPECT_TRUE(Quit());
+  ExpectLevelsKept(levelsWon);
+}
+
+// What piles up in the save's log during a level can leave no room in it on a full disk, until its pages are in the
+// save itself.
+TEST_F(FullDataFolder, AQuitMakesRoomInTheSavesLogFirst) {
+  OpenEmptyScreen();
+  const auto write = [&](std::size_t bytes) {
+    Game().Prefs().SetString("ballast", std::string(bytes, '#'));
+    Frame();
+  };
+  write(400 * kKilobyte);
+  const std::size_t logRoom = std::filesystem::file_size(DataFolder() / "save.db-wal"), before = 360 * kKilobyte;
+  Game().Prefs().Checkpoint();
+  write(before);
+  disk.Fill();
+  const std::size_t last = logRoom - before + 64 * kKilobyte;
+  write(last);
+  ASSERT_TRUE(Game().Prefs().Failing());
+  EXPECT_TRUE(Quit());
+  disk.Free();
+  EXPECT_EQ(Prefs().GetString("ballast").size(), last);
+}
+
+TEST_F(FullDataFolder, AQuitThatCannotStoreTheLevelSaysSoInOneLine) {
+  DriveSession drive(DataFolder());
+  drive.Say(fmt::format("level {} 1", kRestaurant));
+  drive.Say(fmt::format("set ballast \"{}\"", std::string(256 * kKilobyte, '#')));
+  disk.Fill();
+  EXPECT_THAT(drive.Say("set mark 1"), HasSubstr("the save cannot be written"));
+  EXPECT_THAT(drive.Say("wait 0.5\nlook"), HasSubstr("SaveFailing"));
+  drive.Say("back");
+  EXPECT_THAT(drive.Say("autoplay"), HasSubstr("\"won\":true"));
+  EXPECT_EQ(drive.Quit(), EXIT_FAILURE);
+  EXPECT_THAT(drive.Errors(), HasSubstr("could not save your latest progress in " + DataFolder().string()));
+  EXPECT_EQ(std::ranges::count(drive.Errors(), '\n'), 1) << drive.Errors();
+  disk.Free();
+  ExpectLevelsKept(0);
+}
+
+} // namespace
+} // namespace zestova

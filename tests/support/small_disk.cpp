@@ -1,0 +1,55 @@
+#include "support/small_disk.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace zestova {
+namespace {
+
+constexpr const char* kFiller = "room-taken";
+
+/// Mounts made from now on stay in this process and its children.
+bool HaveOwnMounts() {
+  static const bool own = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return own;
+}
+
+} // namespace
+
+SmallDisk::SmallDisk(std::filesystem::path folder, std::size_t bytes) : folder_(std::move(folder)) {
+  const std::string options = fmt::format("size={},mode=0700", bytes);
+  if (!HaveOwnMounts() || mount("zestova-test", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
+    refusal_ = fmt::format("cannot mount a tmpfs on {} ({})", folder_.string(), std::strerror(errno));
+}
+
+SmallDisk::~SmallDisk() {
+  if (!Mounted()) return;
+  Free();
+  if (umount2(folder_.c_str(), 0) != 0) umount2(folder_.c_str(), MNT_DETACH);
+}
+
+void SmallDisk::Fill(std::size_t roomLeft) {
+  const int file = open((folder_ / kFiller).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (file < 0) return;
+  static const std::array<char, 1 << 16> zeros{};
+  for (std::size_t chunk = zeros.size(); chunk > 0; chunk /= 2) {
+    while (write(file, zeros.data(), chunk) > 0) {
+    }
+  }
+  const off_t size = lseek(file, 0, SEEK_END);
+  if (ftruncate(file, std::max<off_t>(0, size - off_t(roomLeft))) != 0) {
+  }
+  close(file);
+}
+
+void SmallDisk::Free() {
+  unlink((folder_ / kFiller).c_str());
+}
+
+} // namespace zestova
