@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
@@ -111,6 +113,64 @@ TEST(SaveFile, WithoutAGoodCopyItStartsAfreshAndKeepsBothFiles) {
   EXPECT_EQ(ReadFile(folder / "save.damaged-1.db"), "the save, damaged");
   EXPECT_EQ(ReadFile(folder / "save.damaged-2.db"), "the copy, damaged");
   EXPECT_EQ(OpenSave(folder).prefs.GetInt("coins"), 1);
+}
+
+/// What someone adds to the save with a program of their own.
+void Plant(const std::filesystem::path& file, const char* sql) {
+  sqlite3* connection = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+  sqlite3_close(connection);
+}
+
+/// The number of the Condition in which a child process found the save, once it has opened it and written to it.
+/// Nothing when that takes too long.
+std::optional<int> OpenAndWriteInAChild(const TempFolder& folder) {
+  const pid_t child = fork();
+  if (child == 0) {
+    OpenSave save(folder);
+    save.prefs.SetInt("mark", 1);
+    save.prefs.Commit();
+    _exit(int(save.file.FoundCondition()));
+  }
+  int status = 0;
+  for (int tick = 0; tick < 2000 && waitpid(child, &status, WNOHANG) == 0; ++tick) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (waitpid(child, &status, WNOHANG) == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  if (!WIFEXITED(status)) return std::nullopt;
+  return WEXITSTATUS(status);
+}
+
+TEST(SaveFile, ASchemaOfItsOwnIsDamageAndNothingStoredInItRuns) {
+  const char* plants[] = {
+      "CREATE TRIGGER poor AFTER INSERT ON prefs BEGIN UPDATE prefs SET value = 0 WHERE key = 'coins'; END",
+      "CREATE VIEW endless AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n;"
+      "CREATE TRIGGER stall AFTER INSERT ON prefs BEGIN SELECT * FROM endless; END",
+      "CREATE VIEW wealth AS SELECT value FROM prefs WHERE key = 'coins'",
+      "CREATE TABLE notes (text)",
+      "CREATE INDEX byValue ON prefs (value)",
+      "ALTER TABLE prefs RENAME TO kept; CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+      "INSERT INTO prefs SELECT * FROM kept; DROP TABLE kept",
+  };
+  for (const char* plant : plants) {
+    SCOPED_TRACE(plant);
+    const TempFolder folder;
+    OpenSave(folder).prefs.SetInt("coins", 500);
+    OpenSave(folder).prefs.SetInt("coins", 900);
+    Plant(folder / "save.db", plant);
+    const std::optional<std::string> planted = ReadFile(folder / "save.db");
+
+    EXPECT_EQ(OpenAndWriteInAChild(folder), int(Condition::RestoredFromCopy));
+    const OpenSave save(folder);
+    EXPECT_EQ(save.file.FoundCondition(), Condition::Sound);
+    EXPECT_EQ(save.prefs.GetInt("coins"), 500);
+    EXPECT_EQ(save.prefs.GetInt("mark"), 1);
+    EXPECT_TRUE(ReadFile(folder / "save.damaged-1.db") == planted);
+  }
 }
 
 } // namespace

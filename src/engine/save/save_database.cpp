@@ -5,6 +5,20 @@
 namespace zestova {
 namespace {
 
+/// The whole of the game's schema. A file that holds anything else was not written by the game alone.
+constexpr const char* kPrefsTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+/// No step of a statement on the save takes longer than some seconds: SQLite looks at the budget so often.
+constexpr int kInstructionsPerLook = 100'000, kLooksPerStep = 10'000;
+
+/// The save is outside input: nothing stored in it may run, whatever its schema says.
+void Distrust(sqlite3* connection) {
+  constexpr int kSettings[][2] = {{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                                  {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                  {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                                  {SQLITE_DBCONFIG_ENABLE_VIEW, 0}};
+  for (const auto& [setting, value] : kSettings) sqlite3_db_config(connection, setting, value, nullptr);
+}
+
 std::string TextAt(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
@@ -45,12 +59,17 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, bool mayBeNew) {
   const int result = sqlite3_open(file.c_str(), &opened);
   connection_.reset(opened);
   Check(result);
+  Distrust(opened);
+  sqlite3_progress_handler(
+      opened, kInstructionsPerLook, [](void* looksLeft) { return int(--*static_cast<int*>(looksLeft) < 0); },
+      &looksLeft_);
   if (sqlite3_db_readonly(opened, "main")) throw DatabaseError("it is read-only", false);
 
   // Closing would otherwise write the log into a file that turned out to be damaged.
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const bool isNew = HasNoSchema();
+  if (isNew && !mayBeNew) throw DatabaseError("it is empty", true);
   if (Execute("PRAGMA integrity_check") != "ok") throw DatabaseError("it fails its integrity check", true);
-  const bool isNew = mayBeNew && Execute("SELECT count(*) FROM sqlite_schema") == "0";
   if (!isNew) ReadAll();
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
@@ -58,7 +77,7 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, bool mayBeNew) {
   Execute("PRAGMA journal_mode = WAL");
   // Far enough apart that the checkpoints at screen changes nearly always come first.
   Execute("PRAGMA wal_autocheckpoint = 8000");
-  if (isNew) Execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+  if (isNew) Execute(kPrefsTable);
   put_ = Prepare("REPLACE INTO prefs (key, value) VALUES (?, ?)");
   erase_ = Prepare("DELETE FROM prefs WHERE key = ?");
 }
@@ -76,6 +95,7 @@ void SaveDatabase::Write(const std::vector<SaveChange>& changes) {
     for (const SaveChange& change : changes) WriteOne(change);
     Execute("COMMIT");
   } catch (const DatabaseError&) {
+    looksLeft_ = kLooksPerStep;
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
@@ -90,6 +110,7 @@ void SaveDatabase::WriteOne(const SaveChange& change) {
 }
 
 std::string SaveDatabase::Snapshot() {
+  looksLeft_ = kLooksPerStep;
   sqlite3_int64 size = 0;
   const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(connection_.get(), "main", &size, 0),
                                                               sqlite3_free);
@@ -101,9 +122,24 @@ void SaveDatabase::Checkpoint() {
   Execute("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
+bool SaveDatabase::HasNoSchema() {
+  const Statement rows = Prepare("SELECT type, name, tbl_name, sql FROM sqlite_schema");
+  int count = 0;
+  bool own = true;
+  while (NextRow(rows)) {
+    ++count;
+    own = own && TextAt(rows.get(), 0) == "table" && TextAt(rows.get(), 1) == "prefs" &&
+          TextAt(rows.get(), 2) == "prefs" && TextAt(rows.get(), 3) == kPrefsTable;
+  }
+  if (count > 1 || !own) throw DatabaseError("its schema is not the game's own", true);
+  return count == 0;
+}
+
 void SaveDatabase::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-  const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+  // Only what a file holds can make a step of the game's own statements run out of its budget.
+  const bool damaged =
+      result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == SQLITE_INTERRUPT;
   throw DatabaseError(sqlite3_errstr(result), damaged);
 }
 
@@ -114,6 +150,7 @@ SaveDatabase::Statement SaveDatabase::Prepare(const char* sql) {
 }
 
 bool SaveDatabase::NextRow(const Statement& statement) {
+  looksLeft_ = kLooksPerStep;
   const int result = sqlite3_step(statement.get());
   Check(result);
   return result == SQLITE_ROW;

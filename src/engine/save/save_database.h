@@ -17,7 +17,8 @@ struct DatabaseError : std::runtime_error {
   bool damaged;
 };
 
-/// One SQLite file with one table of keys and values. Every operation throws a DatabaseError when it fails.
+/// One SQLite file with one table of keys and values. Every operation throws a DatabaseError when it fails. Nothing
+/// stored in the file runs: a file with a schema other than the game's own is damaged.
 class SaveDatabase {
 public:
   /// Checks the whole file before it writes anything. An empty one is damaged unless `mayBeNew`.
@@ -37,6 +38,8 @@ private:
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+  /// True for a file with no schema yet. Throws unless the schema is the game's own.
+  bool HasNoSchema();
   void Check(int result) const;
   Statement Prepare(const char* sql);
   bool NextRow(const Statement& statement);
@@ -46,6 +49,7 @@ private:
 
   std::unique_ptr<sqlite3, Closer> connection_;
   Statement put_, erase_;
+  int looksLeft_ = 0;
 };
 
 } // namespace zestova
