@@ -4,6 +4,7 @@
 #include "support/process.h"
 #include "support/small_disk.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -23,6 +24,8 @@ constexpr std::size_t kDiskBytes = 8 << 20, kKilobyte = 1 << 10;
 class DriveSession {
 public:
   explicit DriveSession(const std::filesystem::path& data) : fifo_(folder_ / "commands") {
+    // A program that has ended fails the next command rather than the whole test.
+    std::signal(SIGPIPE, SIG_IGN);
     mkfifo(fifo_.c_str(), 0600);
     process_.emplace(std::vector<std::string>{"sh", "-c", "exec \"$@\" < \"$0\"", fifo_,
                                               Process::Built("zestova-drive"), "--data-dir", data});
@@ -39,6 +42,7 @@ public:
     std::string output;
     EXPECT_TRUE(Eventually([&] { return std::ranges::count(output = process_->Output(), '\n') >= answers_; }))
         << process_->Errors();
+    if (output.empty()) return output;
     output.pop_back();
     return output.substr(output.rfind('\n') + 1);
   }
@@ -160,6 +164,7 @@ TEST_F(FullDataFolder, AQuitMakesRoomInTheSavesLogFirst) {
 TEST_F(FullDataFolder, AQuitThatCannotStoreTheLevelSaysSoInOneLine) {
   DriveSession drive(DataFolder());
   drive.Say(fmt::format("level {} 1", kRestaurant));
+  // The log grows to its end before the disk fills, as above.
   drive.Say(fmt::format("set ballast \"{}\"", std::string(256 * kKilobyte, '#')));
   disk.Fill();
   EXPECT_THAT(drive.Say("set mark 1"), HasSubstr("the save cannot be written"));
@@ -169,6 +174,7 @@ TEST_F(FullDataFolder, AQuitThatCannotStoreTheLevelSaysSoInOneLine) {
   EXPECT_EQ(drive.Quit(), EXIT_FAILURE);
   EXPECT_THAT(drive.Errors(), HasSubstr("could not save your latest progress in " + DataFolder().string()));
   EXPECT_EQ(std::ranges::count(drive.Errors(), '\n'), 1) << drive.Errors();
+  // All that was stored before is there: the level is what the line said was lost.
   disk.Free();
   ExpectLevelsKept(0);
 }
