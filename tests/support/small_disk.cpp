@@ -14,18 +14,24 @@ namespace {
 
 constexpr const char* kFiller = "room-taken";
 
-/// Mounts made from now on stay in this process and its children.
-bool HaveOwnMounts() {
-  static const bool own = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-  return own;
+/// Makes the mounts from now on stay in this process and its children. Empty, or why they cannot.
+const std::string& OwnMounts() {
+  static const std::string refusal = [] {
+    if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
+      return std::string();
+    return std::string(std::strerror(errno));
+  }();
+  return refusal;
 }
 
 } // namespace
 
 SmallDisk::SmallDisk(std::filesystem::path folder, std::size_t bytes) : folder_(std::move(folder)) {
   const std::string options = fmt::format("size={},mode=0700", bytes);
-  if (!HaveOwnMounts() || mount("zestova-test", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
-    refusal_ = fmt::format("cannot mount a tmpfs on {} ({})", folder_.string(), std::strerror(errno));
+  std::string reason = OwnMounts();
+  if (reason.empty() && mount("zestova-test", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
+    reason = std::strerror(errno);
+  if (!reason.empty()) refusal_ = fmt::format("cannot mount a tmpfs on {} ({})", folder_.string(), reason);
 }
 
 SmallDisk::~SmallDisk() {
