@@ -199,5 +199,31 @@ TEST(PlantedSave, ADamagedSaveOfAnySizeIsSetAsideWithoutTakingRoom) {
   EXPECT_EQ(fs::file_size(folder / "save.damaged-1.db"), std::uintmax_t(200) << 30);
 }
 
+TEST(PlantedSave, ALinkOrAPipeInPlaceOfTheSaveOrItsLogIsSetAsideAndNeverFollowed) {
+  const TempFolder outside;
+  {
+    SaveFile elsewhere(outside.Path());
+    ASSERT_TRUE(elsewhere.Commit({{"coinsCount", SavedValue(900)}}));
+  }
+  for (const char* name : {"save.db", "save.db-wal", "save.db-shm"}) {
+    SCOPED_TRACE(name);
+    const TempFolder folder;
+    fs::create_symlink(outside / "save.db", folder / name);
+    const std::string before = ReadFile(outside / "save.db").value();
+    {
+      SaveFile save(folder.Path());
+      EXPECT_NE(save.FoundCondition(), SaveFile::Condition::Sound);
+      EXPECT_TRUE(save.Commit({{"coinsCount", SavedValue(0)}}));
+    }
+    EXPECT_TRUE(ReadFile(outside / "save.db").value() == before) << "written through the link";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "save.db")));
+  }
+
+  const TempFolder folder;
+  ASSERT_EQ(mkfifo((folder / "save.db").c_str(), 0644), 0);
+  EXPECT_TRUE(EndsAtOnce([&] { EXPECT_NE(SaveFile(folder.Path()).FoundCondition(), SaveFile::Condition::Sound); },
+                         folder / "save.db"));
+}
+
 } // namespace
 } // namespace zestova

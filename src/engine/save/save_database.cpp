@@ -56,7 +56,8 @@ void SaveDatabase::Closer::operator()(sqlite3_stmt* statement) const {
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& file, bool mayBeNew) {
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open(file.c_str(), &opened);
+  const int result = sqlite3_open_v2(file.c_str(), &opened,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   connection_.reset(opened);
   Check(result);
   Distrust(opened);

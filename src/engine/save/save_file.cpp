@@ -68,6 +68,15 @@ SaveFile::SaveFile(fs::path folder)
 SaveFile::~SaveFile() = default;
 
 bool SaveFile::TryOpen() {
+  // SQLite would write through a link to wherever it leads, and wait for ever on a pipe.
+  for (const fs::path& file : {save_, fs::path(save_.string() + "-wal"), fs::path(save_.string() + "-shm")}) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+      LogError("The save is damaged: {} is not a regular file", file.filename().string());
+      return false;
+    }
+  }
   // Once there is a copy the save has been whole, so an empty file has lost its contents.
   const bool mayBeNew = !fs::exists(save_) || !fs::exists(copy_);
   try {
@@ -84,8 +93,10 @@ void SaveFile::Recover() {
   // Linked or copied rather than moved: a kill in the middle must not leave a folder that looks like a new player's.
   // A link costs neither time nor space, whatever the size, and never follows a link that stands in its place.
   const fs::path aside = FreeNameForDamaged(folder_);
-  if (linkat(AT_FDCWD, save_.c_str(), AT_FDCWD, aside.c_str(), 0) != 0) fs::copy_file(save_, aside);
-  if (const fs::path log = save_.string() + "-wal"; fs::exists(log)) fs::rename(log, aside.string() + "-wal");
+  if (fs::exists(fs::symlink_status(save_)) && linkat(AT_FDCWD, save_.c_str(), AT_FDCWD, aside.c_str(), 0) != 0)
+    fs::copy_file(save_, aside);
+  const fs::path log = save_.string() + "-wal";
+  if (fs::exists(fs::symlink_status(log))) fs::rename(log, aside.string() + "-wal");
 
   const FileBytes lastGood = ReadRegularFile(copy_, kLargestSave);
   if (lastGood.bytes) {
