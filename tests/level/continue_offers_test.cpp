@@ -1,10 +1,14 @@
 #include "data/campaign/prepare_level.h"
 #include "drive/look.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/draw/view.h"
 #include "engine/input/input.h"
 #include "level/controller/main_game_controller.h"
 #include "level/popups/offers/show_burn_msg.h"
 #include "support/bare_level.h"
+
+#include <algorithm>
 
 namespace zestova {
 namespace {
@@ -31,6 +35,16 @@ struct ContinueOffers : BareLevel {
       if (seen.object == &object) return seen.rect.Size();
     }
     return {};
+  }
+
+  /// The clock's tick is under way, though maybe held while the game stands.
+  bool TickPlays() {
+    const Object* tick = Instance<MainGameController>()->Self().Find("Tick");
+    return tick && tick->Require<AudioSource>().IsPlaying();
+  }
+  bool TickHeard() {
+    return std::ranges::any_of(Game().Mixer().Sounding(),
+                               [](const Mixer::Voice& voice) { return voice.clip == "effects/clock-tick"; });
   }
 
   void TapTwiceInOneFrame(std::string_view target) {
@@ -60,6 +74,33 @@ TEST_F(ContinueOffers, MoreTimeIsFreeOnceThenCostsGemsOnceForEachShowing) {
   EXPECT_EQ(Prefs().GetInt("diamondsCount"), 25);
   EXPECT_EQ(Prefs().GetInt("AC_buyTime"), 2);
   EXPECT_EQ(Game().time.scale, 1);
+}
+
+TEST_F(ContinueOffers, TheClockTicksOnThroughBoughtTimeUntilTheLevelEnds) {
+  Begin();
+  RunOutOfTime();
+  EXPECT_TRUE(TickPlays());
+  EXPECT_FALSE(TickHeard());
+  Tap("Free!");
+  WaitUntilGone("AddTime-Popup");
+
+  // Silent only between two turns of the sound, never through the last seconds.
+  double silentFor = 0, longestSilence = 0;
+  WaitUntil(
+      [&] {
+        silentFor = TickHeard() ? 0 : silentFor + Game().time.realDelta;
+        longestSilence = std::max(longestSilence, silentFor);
+        return Shown("AddTime-Popup");
+      },
+      35);
+  EXPECT_LT(longestSilence, 0.5);
+  Frame();
+  EXPECT_TRUE(TickPlays());
+  EXPECT_FALSE(TickHeard());
+
+  Tap("Give Up");
+  WaitUntilShown("EndGamePopup");
+  EXPECT_FALSE(TickPlays());
 }
 
 TEST_F(ContinueOffers, ABoughtBoosterIsSpentAfterTheFreeUseAndBeforeAnyGems) {

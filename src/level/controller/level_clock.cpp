@@ -40,19 +40,27 @@ void LevelClock::AddTimeAndStop(float seconds) {
 
 void LevelClock::ManageTick() {
   const int left = TimeLeft();
-  if (!tick_ && left >= 1 && left <= kTickingSeconds) {
+  const bool finished = Shared<LevelState>().gameIsFinished;
+  if (!tick_ && !finished && left >= 1 && left <= kTickingSeconds) {
     tick_ = Self().AddChild("Tick");
+    ticking_ = true;
     PlaySfx(*tick_, Sound::TimeEndClockTick);
   }
-  AudioSource* ticking = tick_ ? tick_->Get<AudioSource>() : nullptr;
-  if (!ticking || !ticking->IsPlaying()) return;
+  if (!ticking_ || !tick_) return;
 
-  if (Shared<LevelState>().gameIsFinished || left == 0 || left > kTickingSeconds) {
+  if (finished || left == 0) {
     Log("BELLSTOP");
     StopSfx(*tick_);
-  } else {
-    ticking->SetPaused(Time().delta == 0);
+    ticking_ = false;
+    return;
   }
+  // The sound holds ten seconds of ticks, so bought time goes on ticking, ten seconds after ten.
+  tickedFor_ += Time().delta;
+  if (tickedFor_ >= kTickingSeconds) {
+    tickedFor_ -= kTickingSeconds;
+    PlaySfx(*tick_, Sound::TimeEndClockTick);
+  }
+  if (AudioSource* ticking = tick_->Get<AudioSource>()) ticking->SetPaused(Time().delta == 0);
 }
 
 void LevelClock::ManageClock() {

@@ -26,8 +26,12 @@ private:
   void ShowReataurantClosedBoard();
 
   Handle<MainGameController> controller_;
-  /// Sounds the last ten seconds, once in a level.
+  /// Starts at the last ten seconds, once in a level, and ticks on through any time bought after, until the level
+  /// ends or the clock reaches 0.
   Handle<Object> tick_;
+  bool ticking_ = false;
+  /// Game time into the current ten seconds of ticks.
+  float tickedFor_ = 0;
   int seconds_ = 0;
 };
 
