@@ -136,16 +136,23 @@ TEST_F(LevelEnding, TheLastKeyOpensTheNextRestaurantOnce) {
   EXPECT_EQ(Prefs().GetInt("r1l0"), 2);
 }
 
-TEST_F(LevelEnding, TheLastKeyOfAllEndsTheGameOnce) {
+TEST_F(LevelEnding, TheLastKeyOfAllEndsTheGameAndEveryWinAfterCountsAgain) {
   restaurant = 8;
   level = 29;
   Prefs().SetInt("latestUnlockedRestaurant", 8);
   Prefs().SetInt("Keys", 214);
   Prefs().SetFlag("RateUs", true);
-  Finish(30);
-  Finish(30);
-  EXPECT_TRUE(Prefs().Flag("HasGameEnded"));
-  EXPECT_EQ(Prefs().GetInt("AC_restUnlock"), 1);
+  for (const int wins : {1, 2}) {
+    Finish(30);
+    EXPECT_TRUE(Prefs().Flag("HasGameEnded"));
+    EXPECT_EQ(Prefs().GetInt("AC_restUnlock"), wins);
+  }
+  restaurant = 6, level = 3;
+  Finish(9);
+  EXPECT_EQ(Prefs().GetInt("AC_restUnlock"), 2);
+  Finish(10);
+  EXPECT_EQ(Prefs().GetInt("AC_restUnlock"), 3);
+  EXPECT_EQ(Prefs().GetInt("latestUnlockedRestaurant"), 8);
   Tap("NextBtn");
   WaitForScreen(kMapScreen);
 }

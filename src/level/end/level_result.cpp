@@ -156,8 +156,8 @@ void LevelResult::UnlockNextRes() {
   if (prefs_.GetInt(keys::Keys) != GameData::LevelsNumByRes[position]) return;
   if (level_.currentResLevel >= GameData::LevelsInRestaurants[position]) return;
 
+  // Once the game has ended, every win with all the keys counts here again.
   const bool isLast = position + 1 == kCampaignRestaurants;
-  if (isLast && prefs_.Flag(keys::HasGameEnded)) return;
   prefs_.Add(keys::AC_restUnlock, 1);
   if (isLast) {
     prefs_.SetFlag(keys::HasGameEnded, true);
