@@ -23,8 +23,11 @@ void InstallSideGame(Run& run) {
       game.Instance<AdsHandler>()->ToggleBannerVisibility(false);
       build(game);
     };
-    run.Screens().Register(std::string(name),
-                           {buildWithoutBanner, {"backdrops", "diner", "diner-guests"}, Orientation::Portrait});
+    run.Screens().Register(std::string(name), {.build = buildWithoutBanner,
+                                               .atlases = {"backdrops", "diner", "diner-guests"},
+                                               .orientation = Orientation::Portrait,
+                                               // The diner opens behind its own curtain.
+                                               .coveredOnArrival = false});
   };
   addScreen(kSideGameLoaderScreen, BuildLoaderScreen);
   addScreen(kSideGameScreen, BuildGameScreen);

@@ -49,6 +49,61 @@ TEST_F(Loading, ShieldsTheScreenAndOpensTheNextOneOnlineOfflineAndPaused) {
   }
 }
 
+TEST_F(Loading, TheScreenThatOpensLiftsItsOwnOverlayAndTakesTapsOnceItFades) {
+  int presses = 0;
+  const auto buildNext = [&presses](Run& run) {
+    AddButton(run.Canvas(), "Beneath", "Play", {}).clicked.Connect(run.Canvas(), [&presses] { ++presses; });
+  };
+  Game().Screens().Register("Next", {.build = buildNext});
+  Game().Screens().Register("Uncovered", {.build = buildNext, .coveredOnArrival = false});
+  int banners = 0;
+  Shared<LoadingHandOff>().overlayShown.Connect(Game().RunLong(), [&] { ++banners; });
+  OpenEmptyScreen();
+
+  OpenThroughLoading(Game(), "Next");
+  WaitUntil([&] { return Screen() == "Next"; });
+  EXPECT_EQ(banners, 2);
+  EXPECT_EQ(TextOf("Percent"), "0%");
+  TapOver("Beneath");
+  EXPECT_EQ(presses, 0);
+
+  WaitUntil([&] { return CanTap("Beneath"); }, 1.2);
+  EXPECT_EQ(TextOf("Percent"), "100%");
+  EXPECT_TRUE(Shown("Canvas/Loading"));
+  TapOver("Beneath");
+  EXPECT_EQ(presses, 1);
+  WaitUntilGone("Canvas/Loading", 0.3);
+  EXPECT_EQ(Screen(), "Next");
+
+  // Opened directly, or marked so, a screen has nothing over it.
+  for (const std::string_view screen : {"Uncovered", "Next"}) {
+    if (screen == "Next") {
+      Open(screen);
+    } else {
+      OpenThroughLoading(Game(), screen);
+      WaitUntil([&] { return Screen() == screen; });
+    }
+    EXPECT_FALSE(Shown("Canvas/Loading")) << screen;
+    TapOver("Beneath");
+  }
+  EXPECT_EQ(presses, 3);
+}
+
+TEST_F(Loading, LeavingAsTheOverlayLiftsCoversTheScreenAgainAtOnce) {
+  Game().Screens().Register("Next", {.build = [](Run& run) { AddButton(run.Canvas(), "Beneath", "Play", {}); }});
+  RegisterEmpty("Other");
+  OpenEmptyScreen();
+  OpenThroughLoading(Game(), "Next");
+  WaitUntil([&] { return Screen() == "Next" && CanTap("Beneath"); });
+  Wait(0.1);
+
+  OpenThroughLoading(Game(), "Other");
+  Frame();
+  EXPECT_EQ(Require("Canvas/Loading").alpha, 1);
+  EXPECT_FALSE(CanTap("Beneath"));
+  WaitForScreen("Other");
+}
+
 TEST_F(Loading, AnOverlayThatMayNotLoadFillsAndHides) {
   OpenEmptyScreen();
   const std::string screen = Screen();

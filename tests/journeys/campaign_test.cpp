@@ -72,11 +72,17 @@ TEST_F(Campaign, ANewcomerIsLedToTheFreeUpgradeAndFindsEverythingAfterARestart) 
 
   Restart();
   WaitForScreen(kMainMenuScreen);
+  EXPECT_EQ(Prefs().GetInt("coinsCount"), earned);
+  // The first day's reward came up as the menu opened.
+  Tap("ClaimNow");
+  TapOver("ClaimNow");
+  WaitUntilShown("DailyRewardPopup/Body/Trim/Close");
+  Tap("Close");
+  WaitUntilGone("DailyRewardPopup");
   Tap("PlayBtn");
   WaitForScreen(kMapScreen);
   HearTheNews();
   EXPECT_EQ(TextOf("KeyBar"), "4/20");
-  EXPECT_EQ(Prefs().GetInt("coinsCount"), earned);
   EXPECT_EQ(Prefs().GetInt("r6mainIng1"), 2);
   PickLevel(6, 5);
   EXPECT_TRUE(Shown("Level: 5"));

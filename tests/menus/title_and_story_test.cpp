@@ -76,9 +76,8 @@ TEST_F(TitleScreen, TheStoryNeverTakesAVeteransStarsAndItsLevelHasItsOwnTargets)
 
 TEST_F(TitleScreen, TheStoryTypesItsCaptionAndCanBeSkippedAfter22Seconds) {
   OpenStory();
-  Wait(0.5);
   const std::string begun = TextOf("Page1/bubble");
-  Wait(21);
+  WaitUntil([&] { return Game().time.SinceScreenLoad() > 21.5; }, 22);
   EXPECT_TRUE(TextOf("Page1/bubble").starts_with(begun) && TextOf("Page1/bubble") != begun);
   EXPECT_FALSE(CanTap("SkipBtn"));
   Wait(1);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "data/campaign/prepare_level.h"
+#include "data/loading/loading_script.h"
+#include "data/screen_names.h"
 #include "services/analytics/track_analytics.h"
 #include "support/services_journey.h"
 
@@ -162,6 +165,17 @@ TEST_F(Advertising, TheBannerStaysAwayOnceAdsAreRemoved) {
   Ads().ToggleBannerVisibility(false);
   Ads().ToggleBannerVisibility(true);
   EXPECT_FALSE(script.bannerShown);
+}
+
+TEST_F(Advertising, TheMapAndALevelPutTheBannerAwayThatTheirLoadingOverlaysAskFor) {
+  Begin();
+  ASSERT_TRUE(SelectAndPrepareLevel(Game(), 6, 3));
+  for (const auto& [screen, banner] :
+       {std::pair<std::string_view, bool>{kMapScreen, false}, {kMainMenuScreen, true}, {resSceneNames[6], false}}) {
+    OpenThroughLoading(Game(), screen);
+    WaitForScreen(screen);
+    EXPECT_EQ(script.bannerShown, banner) << screen;
+  }
 }
 
 TEST_F(Advertising, LevelEventsCarryTheirParametersInOrderAndAreSentAtOnce) {

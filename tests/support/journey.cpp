@@ -1,5 +1,6 @@
 #include "support/journey.h"
 
+#include "data/loading/loading_script.h"
 #include "drive/driver.h"
 #include "drive/look.h"
 #include "engine/draw/stage.h"
@@ -15,12 +16,23 @@ namespace zestova {
 namespace {
 
 constexpr double kTapPatience = 1;
+/// The overlay fills its bar in a second, then fades.
+constexpr double kOverlayPatience = 3;
 constexpr std::string_view kEmptyScreen = "Empty";
 
 std::string Unmarked(std::string path) {
   constexpr std::string_view kMark = "(copy)";
   for (std::size_t at; (at = path.find(kMark)) != path.npos;) path.erase(at, kMark.size());
   return "/" + path;
+}
+
+/// A screen that has just opened lies under its own loading overlay until that lifts.
+bool IsUnderItsOverlay(const Run& run) {
+  for (const Object* child : run.Canvas().Children()) {
+    const LoadingScript* overlay = child->Get<LoadingScript>();
+    if (overlay && child->IsShown() && !overlay->allowLoadingScene) return true;
+  }
+  return false;
 }
 
 bool Matches(const Object& object, std::string_view target) {
@@ -195,6 +207,12 @@ void Journey::WaitUntilGone(std::string_view target, double limitSeconds) {
 void Journey::WaitForScreen(std::string_view screen, double limitSeconds) {
   if (!Drive().WaitUntil([&] { return Screen() == screen; }, limitSeconds))
     GiveUp(fmt::format("'{}' never opened", screen));
+  WaitForOverlayToLift();
+}
+
+void Journey::WaitForOverlayToLift() {
+  if (!Drive().WaitUntil([&] { return !IsUnderItsOverlay(Game()); }, kOverlayPatience))
+    GiveUp(fmt::format("'{}' stays under its loading overlay", Screen()));
 }
 
 void Journey::Away(double seconds) {
@@ -202,6 +220,7 @@ void Journey::Away(double seconds) {
 }
 
 void Journey::Tap(std::string_view target) {
+  WaitForOverlayToLift();
   std::optional<Sighting> seen;
   const auto isReady = [&] {
     seen = Reachable(Game(), target);

@@ -82,10 +82,14 @@ protected:
   void WaitUntil(const std::function<bool()>& condition, double limitSeconds = 10);
   void WaitUntilShown(std::string_view target, double limitSeconds = 10);
   void WaitUntilGone(std::string_view target, double limitSeconds = 10);
+  /// And, when the screen opens under its loading overlay, until that has lifted.
   void WaitForScreen(std::string_view screen, double limitSeconds = 20);
+  /// Until no loading overlay covers a screen that has just opened.
+  void WaitForOverlayToLift();
   void Away(double seconds);
 
-  /// Taps the topmost match that a real tap reaches, giving a popup up to a second to arrive.
+  /// Taps the topmost match that a real tap reaches, giving a popup up to a second to arrive, and a screen that has
+  /// just opened the time to come out from under its loading overlay.
   void Tap(std::string_view target);
   /// Taps where the target is, whatever lies over it.
   void TapOver(std::string_view target);

@@ -2,9 +2,11 @@
 #include "data/loading/loading_script.h"
 #include "data/screen_names.h"
 #include "engine/draw/view.h"
+#include "engine/input/tap_area.h"
 #include "engine/kit/kit.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/run.h"
+#include "engine/scene/screens.h"
 
 #include <algorithm>
 
@@ -37,7 +39,7 @@ void AddTipLine(Object& root) {
 void BuildLoadingOverlay(Object& root) {
   root.fillsParent = true;
   root.layer = layer::kLoading;
-  AddShade(root, kClear);
+  Object& shade = AddShade(root, kClear).Self();
   Image& background = AddBackground(root, "loading/background-1");
   AddTipLine(root);
 
@@ -48,10 +50,14 @@ void BuildLoadingOverlay(Object& root) {
   AddBobbingChef(bar);
 
   Animator& animator = root.Add<Animator>(Clock::Real);
-  LoadingScript& overlay = root.Add<LoadingScript>(LoadingScript::Parts{background, fill, percent, animator});
+  LoadingScript& overlay =
+      root.Add<LoadingScript>(LoadingScript::Parts{background, fill, percent, animator, shade.Require<TapArea>()});
   animator.State(LoadingScript::kOpenState)
       .Track(root, Property::Alpha, {{0, 0}, {kFadeSeconds, 1}})
       .OnEnd(overlay, [&overlay] { overlay.StartLoading(); });
+  animator.State(LoadingScript::kCoverState).Track(root, Property::Alpha, {{0, 1}}).OnEnd(overlay, [&overlay] {
+    overlay.StartLoading();
+  });
   animator.State(LoadingScript::kCloseState)
       .Track(root, Property::Alpha, {{0, 1}, {kFadeSeconds, 0}})
       .OnEnd(overlay, [&overlay] { overlay.DisableMePlease(); });
@@ -69,6 +75,7 @@ void BuildBootScreen(Run& run) {
 void RegisterLoading(Run& run) {
   run.Templates().Register("Loading", BuildLoadingOverlay);
   run.Screens().Register(std::string(kBootScreen), {.build = BuildBootScreen});
+  run.Screens().opening.Connect(run.RunLong(), [&run](const ScreenPlan& plan) { CoverArrival(run, plan); });
 }
 
 } // namespace zestova

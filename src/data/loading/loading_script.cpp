@@ -5,6 +5,7 @@
 #include "engine/behaviour.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/input/tap_area.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/screens.h"
 #include "platform/platform.h"
@@ -25,12 +26,13 @@ void LoadingScript::OnEnabled() {
   if (Shared<Platform>().reachability->IsOnline()) internetAvailable_ = true;
   isAnimPlayComplete_ = called_ = canLoadScene_ = false;
   SetFill(0);
+  parts_.shield->SetEnabled(true);
 
   if (allowLoadingScene && Game().Screens().Current() == kBootScreen) {
     handOff.SceneToBeLoaded = kMainMenuScreen;
     StartLoading();
   } else {
-    parts_.animator->Play(kOpenState);
+    parts_.animator->Play(std::exchange(coverAtOnce, false) ? kCoverState : kOpenState);
   }
 }
 
@@ -66,17 +68,24 @@ void LoadingScript::Advance() {
     SetFill(fill + 0.5f / loadingTime * Time().realDelta);
   }
   if (parts_.loadingBar->FillAmount() < 1) return;
-  if (!allowLoadingScene) return parts_.animator->Keep(kCloseState);
+  if (!allowLoadingScene) return Close();
   if (called_ || !canLoadScene_) return;
 
   Screens& screens = Game().Screens();
+  LoadingHandOff& handOff = Shared<LoadingHandOff>();
   if (!internetAvailable_) {
-    screens.Load(Shared<LoadingHandOff>().SceneToBeLoaded);
-    called_ = true;
+    screens.Load(handOff.SceneToBeLoaded);
+    called_ = handOff.arriving = true;
   } else if (screens.AheadProgress() >= kLoadedAhead) {
     screens.ActivateAhead();
-    called_ = true;
+    called_ = handOff.arriving = true;
   }
+}
+
+// The screen shows through as the overlay fades, so a tap from then on is meant for it.
+void LoadingScript::Close() {
+  parts_.shield->SetEnabled(false);
+  parts_.animator->Keep(kCloseState);
 }
 
 void LoadingScript::SetFill(float fill) {
@@ -97,8 +106,17 @@ void OpenThroughLoading(Run& run, std::string_view screen) {
   if (overlay.allowLoadingScene && overlay.Self().IsShown()) return;
   run.Shared<LoadingHandOff>().SceneToBeLoaded = screen;
   overlay.allowLoadingScene = true;
-  // An overlay that was still closing starts afresh.
+  // An overlay that was still lifting starts afresh, from where it covers.
+  overlay.coverAtOnce = overlay.Self().IsShown();
   overlay.Self().Hide().Show().Wake();
+}
+
+void CoverArrival(Run& run, const ScreenPlan& plan) {
+  if (!std::exchange(run.Shared<LoadingHandOff>().arriving, false) || !plan.coveredOnArrival) return;
+  LoadingScript& overlay = LoadingOverlay(run);
+  overlay.allowLoadingScene = false;
+  overlay.coverAtOnce = true;
+  overlay.Self().Show();
 }
 
 } // namespace zestova

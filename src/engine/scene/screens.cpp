@@ -80,6 +80,7 @@ void Screens::EndFrame() {
   run_.View().camera = {};
   run_.View().SetOrientation(plan.orientation);
   run_.Canvas().size = run_.RunLong().size = run_.View().CanvasSize();
+  run_.faults.Contain([&] { opening.Emit(plan); });
   run_.faults.Contain([&] { plan.build(run_); });
   run_.Tree().Settle();
   run_.faults.Contain([&] { changed.Emit(); });

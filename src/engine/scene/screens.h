@@ -18,6 +18,8 @@ struct ScreenPlan {
   /// The atlases worth loading ahead. Any other is loaded when it is first drawn.
   std::vector<std::string> atlases;
   Orientation orientation = Orientation::Landscape;
+  /// Reached through the loading overlay, the screen opens under an overlay of its own, which fills and lifts.
+  bool coveredOnArrival = true;
 };
 
 /// The screens of the game by name, and the change from one to the next. Owned by the run.
@@ -38,6 +40,8 @@ public:
   float AheadProgress() const;
   void ActivateAhead();
 
+  /// The old screen is gone and the new one is about to be built.
+  Signal<const ScreenPlan&> opening;
   /// The new screen's objects have been created.
   Signal<> changed;
 

@@ -33,7 +33,6 @@ constexpr keys::Name kLevelCounters[] = {keys::TrashedDishes, keys::BurnedDishes
 } // namespace
 
 void MainGameController::OnCreated() {
-  Instance<AdsHandler>()->ToggleBannerVisibility(false);
   DisableAllFoodItems(true);
 
   const Selection& selection = Shared<Selection>();
@@ -69,7 +68,9 @@ void MainGameController::ReportLevelStart() {
   Instance<TrackAnalytics>()->TellvoAnalyticsLevelInfo(true, level_number, level_name, level_count, "Normal", "", 0);
 }
 
+// After the screen's loading overlay has asked for the banner as it showed.
 void MainGameController::OnStarted() {
+  Instance<AdsHandler>()->ToggleBannerVisibility(false);
   parts.supply->PrepareTutorialPacing();
   if (currentResLevel == 0) Prefs().Add(keys::FirstLevelCounter, 1);
   Shared<GameData>().GetProductPrice(selectdRes);

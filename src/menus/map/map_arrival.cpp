@@ -32,12 +32,13 @@ bool IsAHintDue(const SaveStore& prefs) {
 } // namespace
 
 void ResSceneControler::OnCreated() {
-  Instance<AdsHandler>()->ToggleBannerVisibility(false);
   Time().scale = 1;
   Game().SetInstance(*this);
 }
 
+// After the screen's loading overlay has asked for the banner as it showed.
 void ResSceneControler::OnStarted() {
+  Instance<AdsHandler>()->ToggleBannerVisibility(false);
   if (Instance<GameTimeManager>()->testing) Instance<DailyChallengeSystem>()->AddUnlimitedLife(1);
   StartTimedOffer();
   PlayMusic(Game(), Sound::MainMenu);
