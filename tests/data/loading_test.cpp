@@ -1,6 +1,7 @@
 #include "data/lists/plist_data_binary.h"
 #include "data/loading/loading_script.h"
 #include "data/screen_names.h"
+#include "engine/draw/image.h"
 #include "engine/kit/kit.h"
 #include "engine/scene/screens.h"
 #include "support/journey.h"
@@ -87,6 +88,28 @@ TEST_F(Loading, TheScreenThatOpensLiftsItsOwnOverlayAndTakesTapsOnceItFades) {
     TapOver("Beneath");
   }
   EXPECT_EQ(presses, 3);
+}
+
+TEST_F(Loading, TheScreenThatOpensGoesOnWithThePictureOfTheOverlayThatLeft) {
+  const auto picture = [this] {
+    for (const Object* child : LoadingOverlay(Game()).Self().Children()) {
+      const Image* image = child->Get<Image>();
+      if (image && image->SpriteName().starts_with("loading/")) return image->SpriteName();
+    }
+    return std::string();
+  };
+  Game().Screens().Register("Next", {.build = [](Run&) {}});
+  Game().Screens().Register("Other", {.build = [](Run&) {}});
+  OpenEmptyScreen();
+  // Each of the three pictures is drawn at random, so a few changes show a cut from one to another.
+  for (const std::string_view screen : {"Next", "Other", "Next", "Other", "Next"}) {
+    OpenThroughLoading(Game(), screen);
+    Wait(0.1);
+    const std::string leaving = picture();
+    WaitUntil([&] { return Screen() == screen; });
+    EXPECT_EQ(picture(), leaving) << screen;
+    WaitUntilGone("Canvas/Loading", 1.5);
+  }
 }
 
 TEST_F(Loading, LeavingAsTheOverlayLiftsCoversTheScreenAgainAtOnce) {

@@ -22,7 +22,10 @@ constexpr float kLoadedAhead = 0.9f;
 void LoadingScript::OnEnabled() {
   LoadingHandOff& handOff = Shared<LoadingHandOff>();
   handOff.overlayShown.Emit();
-  if (parts_.background) parts_.background->SetSprite(Rng().Pick(kBackgrounds));
+  // An overlay that takes over from one still on screen goes on with its picture, which the player would otherwise see
+  // cut to another in the middle of the loading.
+  if (!coverAtOnce || handOff.background.empty()) handOff.background = Rng().Pick(kBackgrounds);
+  if (parts_.background) parts_.background->SetSprite(handOff.background);
   if (Shared<Platform>().reachability->IsOnline()) internetAvailable_ = true;
   isAnimPlayComplete_ = called_ = canLoadScene_ = false;
   SetFill(0);

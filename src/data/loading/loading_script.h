@@ -20,6 +20,8 @@ struct LoadingHandOff {
   Signal<> overlayShown;
   /// An overlay has asked for the next screen, which then opens under its own.
   bool arriving = false;
+  /// The picture of the overlay shown last.
+  std::string background;
 };
 
 /// The loading overlay, on the root of the template "Loading". Shown with `allowLoadingScene` it fills its bar and
