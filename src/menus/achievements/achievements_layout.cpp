@@ -23,8 +23,10 @@ constexpr float kRowHeight = 130, kTextLeft = -374;
 constexpr Vec2 kIconAt{-440, 0}, kBarAt{-124, -32}, kBarSize{500, 34}, kTrophyAt{188, 13}, kRewardAt{288, 2};
 constexpr Vec2 kButtonAt{418, 0}, kButtonSize{156, 70};
 
-/// In the corner, clear of the title of the win popup, which often opens with it.
-constexpr Vec2 kBannerAt{262, -62}, kBannerSize{500, 104};
+/// Under the top bar, beside the column of buttons at the left edge of the map and of a kitchen: clear of every
+/// figure in the bar at any shape of window, and of the win popup, which often opens with it.
+constexpr Vec2 kBannerAt{338, -130}, kBannerSize{424, 88};
+constexpr float kBannerIconX = -160, kBannerTrophyX = 168, kBannerTextWidth = 256;
 
 Button& AddTab(Object& body, std::string name, std::string_view label, std::string_view icon, float x, bool on) {
   Button& tab = AddPictureButton(body, std::move(name), on ? "ui/tab-on" : "ui/tab-off", {x, kTabsY}, kTabSize);
@@ -80,12 +82,15 @@ AchievementManager::Banner AddBanner(Object& home) {
   Object& banner = home.AddChild("AchivBaner", kBannerAt, kBannerSize).Anchor(anchor::kTopLeft).Hide();
   banner.layer = layer::kLoading - 1;
   banner.Add<Image>("ui/card-purple");
-  AddImage(banner, "ui/glow", {-192, 2}, Vec2(110));
-  AddImage(banner, "rewards/trophy-gold", {200, 2}, Vec2(62));
-  AddLabel(banner, "Achievement reached!", {4, 22}, 21, {300, 0}).style.color = kGold;
+  AddImage(banner, "ui/glow", {kBannerIconX, 2}, Vec2(92));
+  AddImage(banner, "rewards/trophy-gold", {kBannerTrophyX, 2}, Vec2(56));
+  AddLabel(banner, "Achievement reached!", {4, 18}, 21, {kBannerTextWidth, 0}).style.color = kGold;
+  // It grows into its place and fades there, so that it never passes over the bar above it.
   AnimateWhenShown(banner, "Flash", Clock::Real)
-      .Track(banner, Property::OffsetY, {{0, 130}, {0.3f, 0, Ease::OutBack}, {1.75f, 0}, {2, 130, Ease::In}});
-  return {banner, AddLabel(banner, "", {4, -12}, 30, {310, 0}), AddImage(banner, "", {-192, 2}, Vec2(66))};
+      .Track(banner, Property::Alpha, {{0, 0}, {0.25f, 1, Ease::Out}, {1.7f, 1}, {2, 0, Ease::In}})
+      .Track(banner, Property::Scale, {{0, 0.8f}, {0.25f, 1, Ease::Out}, {1.7f, 1}, {2, 0.94f, Ease::In}});
+  return {banner, AddLabel(banner, "", {4, -12}, 30, {kBannerTextWidth + 8, 0}),
+          AddImage(banner, "", {kBannerIconX, 2}, Vec2(58))};
 }
 
 } // namespace
