@@ -19,6 +19,8 @@ public:
   /// The path of one of our own programs.
   static std::string Built(const std::string& name);
 
+  /// The process's own id: the command's, as env(1) becomes the command.
+  int Id() const { return id_; }
   void Send(int signal) const;
   /// The exit code, or minus the signal that ended it.
   int Finish();

@@ -1,5 +1,6 @@
 #include "engine/audio/speaker.h"
 
+#include "engine/audio/alsa_hush.h"
 #include "engine/core/files.h"
 #include "engine/core/late_library.h"
 #include "engine/core/log.h"
@@ -65,6 +66,7 @@ bool OpenDevice() {
     Log("Playing silently: {}", mix.library.Error());
     return false;
   }
+  HushAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     // No change of rate is allowed: resampled music loses a little time at every loop.
     if (mix.OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
