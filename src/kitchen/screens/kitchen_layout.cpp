@@ -80,6 +80,7 @@ void Narrow(KitchenLayout& layout, const Transform& narrowing) {
 KitchenLayout KitchenLayout::Load(int restaurant) {
   const Json file = Json::parse(ReadAsset(fmt::format("kitchens/{}.json", restaurant)));
   KitchenLayout layout;
+  layout.sign = ReadPoint(file.at("sign"));
   for (const auto& source : file.at("sources").items()) {
     layout.sources.at(std::stoi(source.key()) - 1) = ReadPoint(source.value());
   }

@@ -16,6 +16,8 @@ struct KitchenLayout {
     Vec2 at, timer;
   };
 
+  /// Where the middle of the restaurant's sign hangs. The room's art leaves it to be placed, clear of the bubbles.
+  Vec2 sign{};
   std::array<std::optional<Vec2>, 4> sources;
   std::vector<Vec2> toppings;
   /// By dish kind.

@@ -17,8 +17,8 @@
 namespace zestova {
 namespace {
 
-void AddScenery(Run& run, std::string_view role, int sortingLayer) {
-  AddImage(run.World(), run.Shared<OpenKitchen>().SpriteFor(role), FrameToWorld({0, 0})).Self().layer = sortingLayer;
+void AddScenery(Run& run, std::string_view role, int sortingLayer, Vec2 at = FrameToWorld({0, 0})) {
+  AddImage(run.World(), run.Shared<OpenKitchen>().SpriteFor(role), at).Self().layer = sortingLayer;
 }
 
 void BuildKitchen(Run& run, int restaurant) {
@@ -46,7 +46,8 @@ KitchenLayout OpenEmptyKitchen(Run& run, int restaurant) {
   kitchen.restaurant = restaurant;
   kitchen.looks = layout.looks;
   AddScenery(run, "room", layer::kRoom);
-  AddScenery(run, "sign", layer::kSign);
+  AddScenery(run, "sign", layer::kSign, layout.sign);
+  AddScenery(run, "sign-name", layer::kSign, layout.sign);
   AddScenery(run, "worktop", layer::kWorktop);
   return layout;
 }

@@ -1,7 +1,9 @@
+#include "data/restaurants.h"
 #include "engine/behaviour.h"
 #include "engine/draw/view.h"
 #include "engine/kit/kit.h"
 #include "engine/scene/screens.h"
+#include "kitchen/screens/kitchen_layout.h"
 #include "level/world_layers.h"
 #include "menus/developer/workshop.h"
 #include "services/look/developer_banner.h"
@@ -14,8 +16,12 @@ constexpr Vec2 kCardSize{260, 212}, kFirstCardAt{-524, 174}, kCardStep{262, -215
 constexpr float kFootY = -62, kFootWidth = 236, kButtonHeight = 60;
 
 void BuildWorkshop(Run& run) {
-  for (const char* sprite : {"Restaurant-6/room", "Restaurant-6/sign", "Restaurant-6/worktop"})
-    AddImage(run.World(), sprite, FrameToWorld({0, 0}));
+  const Vec2 sign = KitchenLayout::Load(kSteakHouse).sign;
+  for (const auto& [sprite, at] : {std::pair("Restaurant-6/room", FrameToWorld({0, 0})),
+                                   {"Restaurant-6/sign", sign},
+                                   {"Restaurant-6/sign-name", sign},
+                                   {"Restaurant-6/worktop", FrameToWorld({0, 0})}})
+    AddImage(run.World(), sprite, at);
   AddDeveloperBanner(run, "Workshop",
                      "The small components that no screen of play uses, each at work on a card. The prompts and the "
                      "reminders act on the save.");
