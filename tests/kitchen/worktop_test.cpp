@@ -9,8 +9,6 @@
 #include "kitchen/service/side_order_tap_handler.h"
 #include "support/kitchen_level.h"
 
-#include <fmt/core.h>
-
 namespace zestova {
 namespace {
 
@@ -54,11 +52,6 @@ void ForEachStationPicture(Object& object, const Transform& toWindow, const std:
   for (Object* child : object.Children()) ForEachStationPicture(*child, toWindow, visit);
 }
 
-std::string NameShape(const testing::TestParamInfo<std::tuple<int, Vec2>>& info) {
-  const Vec2 size = std::get<1>(info.param);
-  return fmt::format("R{}_{}x{}", std::get<0>(info.param), size.x, size.y);
-}
-
 class WindowShapes : public KitchenLevel, public testing::WithParamInterface<std::tuple<int, Vec2>> {};
 
 TEST_P(WindowShapes, EveryStationStandsWholeInsideTheWindowWithAMargin) {
@@ -85,9 +78,8 @@ TEST_P(WindowShapes, EveryStationStandsWholeInsideTheWindowWithAMargin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, WindowShapes,
-                         testing::Combine(testing::Range(0, 9),
-                                          testing::Values(Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720))),
-                         NameShape);
+                         testing::Combine(testing::Range(0, 9), testing::ValuesIn(kWindowShapes)),
+                         NameKitchenAndWindow);
 
 } // namespace
 } // namespace zestova

@@ -12,6 +12,8 @@
 #include "kitchen/service/side_order_tap_handler.h"
 #include "level/tutorial_steps.h"
 
+#include <fmt/core.h>
+
 namespace zestova {
 
 void KitchenLevel::Choose(int restaurantId, bool fullyUpgraded) {
@@ -93,6 +95,11 @@ void KitchenLevel::ExpectKitchenIsClear() {
     for (const auto& plate : Kitchen().plates[kind]) EXPECT_TRUE(plate->isEmpty()) << plate->Self().name;
     for (const auto& ware : Kitchen().wares[kind]) EXPECT_TRUE(ware->isCookingWareEmpty()) << ware->Self().name;
   }
+}
+
+std::string NameKitchenAndWindow(const testing::TestParamInfo<std::tuple<int, Vec2>>& info) {
+  const Vec2 size = std::get<1>(info.param);
+  return fmt::format("R{}_{}x{}", std::get<0>(info.param), size.x, size.y);
 }
 
 } // namespace zestova

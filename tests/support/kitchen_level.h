@@ -29,4 +29,10 @@ private:
   void AddToppings(std::string_view code);
 };
 
+/// The squarest, the usual and the longest windows, 4:3, 16:9 and 20:9.
+inline constexpr std::array<Vec2, 3> kWindowShapes{Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720)};
+
+/// Names a case of a restaurant in a window of that size, as R6_1280x720.
+std::string NameKitchenAndWindow(const testing::TestParamInfo<std::tuple<int, Vec2>>& info);
+
 } // namespace zestova

@@ -16,7 +16,8 @@ struct KitchenLayout {
     Vec2 at, timer;
   };
 
-  /// Where the middle of the restaurant's sign hangs. The room's art leaves it to be placed, clear of the bubbles.
+  /// Where the middle of the restaurant's sign hangs. Above the fourth seat's bubble and every head, and in the top
+  /// bar's gap between the target and the pause button, no window from 4:3 to 20:9 hides its name.
   Vec2 sign{};
   std::array<std::optional<Vec2>, 4> sources;
   std::vector<Vec2> toppings;
