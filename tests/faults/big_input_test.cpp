@@ -1,5 +1,6 @@
 #include "data/lists/plist_data_binary.h"
 #include "data/lists/property_list.h"
+#include "data/shared_preferences.h"
 #include "drive/driver.h"
 #include "engine/core/aside.h"
 #include "engine/core/files.h"
@@ -8,10 +9,14 @@
 #include "services/promotion/custome_ad_downloader.h"
 #include "services/promotion/plist_reader.h"
 #include "services/promotion/promotion_button.h"
+#include "support/cbor_bytes.h"
 #include "support/loopback_server.h"
+#include "support/process.h"
 #include "support/services_journey.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace zestova {
 namespace {
@@ -125,6 +130,40 @@ TEST_F(BigRestaurantLists, MoreThanTheGameCanUseIsRefusedAndTheLargestTakenInSho
   }
 }
 
+/// As many items as the largest download holds bytes, in the cache of every restaurant, each of whose lists is saved
+/// as fetched.
+void PlantItemHeavyCaches(const std::filesystem::path& folder, const std::function<void(std::string_view)>& fetched) {
+  const std::string cache = cbor::ItemHeavyRestaurantList(Http::kLongestBody);
+  for (int restaurant = 0; restaurant < kRestaurantCount; ++restaurant) {
+    ASSERT_TRUE(ReplaceFile(folder / fmt::format("{}GDF.pld", restaurant), cache));
+    fetched(SharedPreferences::PlistVersion[restaurant]);
+  }
+}
+
+TEST_F(BigRestaurantLists, CachesOfMillionsOfItemsAreRefusedInShortFrames) {
+  PlantItemHeavyCaches(DataFolder(), [&](std::string_view version) { Prefs().SetString(version, "V1"); });
+  LaunchUntilSettled("nine caches of 8 million items");
+  ExpectPlays("T=", "V0.0");
+}
+
+TEST(BigRestaurantCaches, AreRefusedWithinTheMemoryOfACleanStart) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer reserves terabytes of address space, so it cannot run under a limit of it";
+#endif
+  const TempFolder data;
+  std::string commands;
+  PlantItemHeavyCaches(data.Path(),
+                       [&](std::string_view version) { commands += fmt::format("set {} \"V1\"\n", version); });
+  commands += "wait 2\n";
+  // A clean start of the driver fits in less than half of this.
+  Process game({"sh", "-c", "ulimit -v 409600 && exec \"$@\"", "sh", Process::Built("zestova-drive"), "--verbose",
+                "--data-dir", data.Path()},
+               commands);
+  EXPECT_EQ(game.Finish(), 0) << game.Errors();
+  EXPECT_THAT(game.Errors(), testing::Not(testing::HasSubstr("bad_alloc")));
+  EXPECT_THAT(game.Output(), testing::HasSubstr("GameStartLayer"));
+}
+
 class BigPromotion : public BigInput {
 protected:
   BigPromotion() {
@@ -161,9 +200,14 @@ protected:
     });
     return CanTap("CustomAdBtn");
   }
+  /// As the game once wrote it, past the limits that its writer keeps.
   void PlantCache(std::size_t ads) {
-    const CustomAdInfo ad{.adVersion = 1, .adSsLink = server.Url("/picture")};
-    CustomAdDataHandler(DataFolder()).SaveCustomAdsData({true, std::vector<CustomAdInfo>(ads, ad)});
+    const nlohmann::json ad = {
+        {"adVersion", 1.0}, {"isFramed", true}, {"adStoreLink", ""}, {"adSsLink", server.Url("/picture")}};
+    const nlohmann::json list = {{"allowCustomAds", true}, {"allAdsDic", nlohmann::json(ads, ad)}};
+    std::string bytes;
+    nlohmann::json::to_cbor(list, bytes);
+    ASSERT_TRUE(ReplaceFile(DataFolder() / "CustomAdData.cad", bytes));
   }
 };
 
@@ -187,6 +231,12 @@ TEST_F(BigPromotion, AListOfMoreAdsThanTheGameCanUseIsRefusedFromTheServerAndThe
     PlantCache(ads);
     EXPECT_EQ(AnAdGetsReady(fmt::format("{} ads in the cache", ads)), ads <= AdInfo::kMostAds);
   }
+}
+
+TEST_F(BigPromotion, ACacheOfMillionsOfItemsIsRefusedInShortFrames) {
+  server.Serve("/list", "", 500);
+  ASSERT_TRUE(ReplaceFile(DataFolder() / "CustomAdData.cad", cbor::ItemHeavyAdList(Http::kLongestBody)));
+  EXPECT_FALSE(AnAdGetsReady("a cache of 8 million ads"));
 }
 
 TEST_F(BigPromotion, APictureLargerThanThePopupCanUseIsRefusedAndTheLargestDecodedAside) {

@@ -14,6 +14,7 @@
 #include "services/promotion/plist_reader.h"
 #include "services/purchases/iap_handler.h"
 #include "sidegame/state/star_record.h"
+#include "support/cbor_bytes.h"
 #include "support/journey.h"
 #include "support/mutations.h"
 
@@ -69,6 +70,12 @@ TEST_F(OutsideBytes, CachedRestaurantList) {
     Put("a.pld", std::string(1'000'000, opener));
     EXPECT_FALSE(cache.LoadPlistBinary("a"));
   }
+  // Counts that the bytes left cannot hold, and as many items as the largest cache holds bytes.
+  for (const std::string& bytes : {cbor::Head(cbor::kArray, 1ull << 32) + std::string(5, '\0'),
+                                   cbor::Head(cbor::kText, 1ull << 40), cbor::ItemHeavyRestaurantList(64 << 10)}) {
+    Put("a.pld", bytes);
+    EXPECT_FALSE(cache.LoadPlistBinary("a"));
+  }
 }
 
 TEST_F(OutsideBytes, PromotionListAndItsCache) {
@@ -89,6 +96,11 @@ TEST_F(OutsideBytes, PromotionListAndItsCache) {
     Put("CustomAdData.cad", bytes);
     cache.LoadCustomAdsData();
   });
+  for (const std::string& bytes :
+       {cbor::Head(cbor::kMap, 1ull << 32) + std::string(5, '\0'), cbor::ItemHeavyAdList(64 << 10)}) {
+    Put("CustomAdData.cad", bytes);
+    EXPECT_FALSE(cache.LoadCustomAdsData());
+  }
 }
 
 TEST_F(OutsideBytes, LedgerAndReceipts) {

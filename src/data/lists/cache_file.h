@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/files.h"
+#include "engine/core/item_bounds.h"
 #include "engine/core/log.h"
 
 #include <nlohmann/json.hpp>
@@ -9,31 +10,38 @@ namespace zestova {
 
 // A cache file holds one downloaded record as CBOR.
 
-/// A record is never larger than the download that it was read from.
-inline constexpr std::size_t kLargestCacheFile = 8 << 20;
+/// A cache file holds what a download held, so it is read with the download's limits: a file that could only come
+/// of a larger download is damaged. The items of a file bound the work and the memory of reading it, which may be
+/// many times its size.
+struct CacheLimits {
+  std::size_t bytes;
+  ItemBounds bounds;
+};
 
-/// The parser calls itself for each level of nesting, so a damaged file could make it overflow the stack.
-bool NestsShallowly(std::string_view cbor);
-
-/// A crash or a failure leaves the file as it was.
+/// A crash or a failure leaves the file as it was. A record that would not be read back is not written.
 template <class Record>
-bool WriteCacheFile(const std::filesystem::path& file, const Record& record) {
+bool WriteCacheFile(const std::filesystem::path& file, const Record& record, const CacheLimits& limits) {
   std::string bytes;
   nlohmann::json::to_cbor(record, bytes);
+  if (bytes.size() > limits.bytes || !CborIsWithin(bytes, limits.bounds)) {
+    LogError("{} is not written: the record is larger than a download", file.string());
+    return false;
+  }
   return ReplaceFile(file, bytes);
 }
 
 /// Nothing when the file is missing, damaged or holds something else.
 template <class Record>
-std::optional<Record> ReadCacheFile(const std::filesystem::path& file) {
-  const FileBytes read = ReadRegularFile(file, kLargestCacheFile);
+std::optional<Record> ReadCacheFile(const std::filesystem::path& file, const CacheLimits& limits) {
+  const FileBytes read = ReadRegularFile(file, limits.bytes);
   if (!read.bytes && !read.Damaged()) {
     Log("File not found Here: {}", file.string());
     return std::nullopt;
   }
   try {
-    if (read.Damaged()) throw std::runtime_error(DamageOf(read.fault, kLargestCacheFile));
-    if (!NestsShallowly(*read.bytes)) throw std::runtime_error("it is nested too deeply");
+    if (read.Damaged()) throw std::runtime_error(DamageOf(read.fault, limits.bytes));
+    // The parser calls itself for each level of nesting, and takes memory for each item.
+    if (!CborIsWithin(*read.bytes, limits.bounds)) throw std::runtime_error("it holds more than a download could");
     return nlohmann::json::from_cbor(*read.bytes).get<Record>();
   } catch (const std::exception& error) {
     LogError("{} is damaged: {}", file.string(), error.what());

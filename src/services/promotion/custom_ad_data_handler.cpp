@@ -1,6 +1,7 @@
 #include "services/promotion/custom_ad_data_handler.h"
 
 #include "data/lists/cache_file.h"
+#include "services/promotion/plist_reader.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -12,6 +13,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AdInfo, allowCustomAds, allAdsDic)
 
 namespace {
 constexpr std::string_view kListFile = "CustomAdData.cad";
+/// As much as a list that is read: an ad is nine items, and the whole is three levels deep.
+constexpr CacheLimits kListLimits{.bytes = PlistReader::kLongestDocument,
+                                  .bounds = {.items = 16 * AdInfo::kMostAds, .depth = 8}};
 /// The popup shows a picture at up to 1140 x 640 on a screen of 1334 x 750, so at 1641 x 922 pixels on a full-HD one.
 constexpr int kLongestPictureSide = 2048;
 /// As large as a download may be.
@@ -32,11 +36,11 @@ std::string WhyNotWritten(const std::filesystem::path& folder, std::error_code f
 } // namespace
 
 void CustomAdDataHandler::SaveCustomAdsData(const AdInfo& data) const {
-  if (WriteCacheFile(persistantPath_ / kListFile, data)) Log("Saved the info list");
+  if (WriteCacheFile(persistantPath_ / kListFile, data, kListLimits)) Log("Saved the info list");
 }
 
 std::optional<AdInfo> CustomAdDataHandler::LoadCustomAdsData() const {
-  std::optional<AdInfo> data = ReadCacheFile<AdInfo>(persistantPath_ / kListFile);
+  std::optional<AdInfo> data = ReadCacheFile<AdInfo>(persistantPath_ / kListFile, kListLimits);
   if (data && data->allAdsDic.size() > AdInfo::kMostAds) {
     LogError("{} is damaged: it has too many ads", kListFile);
     return std::nullopt;
