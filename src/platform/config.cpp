@@ -1,6 +1,7 @@
 #include "platform/config.h"
 
 #include "engine/core/files.h"
+#include "engine/core/item_bounds.h"
 #include "engine/core/log.h"
 
 #include <algorithm>
@@ -35,6 +36,8 @@ constexpr Setting kSettings[] = {
 
 /// Some fifteen addresses and keys.
 constexpr std::size_t kLargestSettings = 1 << 20;
+/// Settings that the game does not know may hold anything, within reason.
+constexpr ItemBounds kSettingsBounds{.items = 10'000, .depth = 32};
 
 /// The parser's message without its error number, its position, and its quotation of the file, which may hold a key.
 std::string ReasonOf(const nlohmann::json::exception& error) {
@@ -63,6 +66,12 @@ Config ReadConfig(const std::filesystem::path& file) {
                                           1 + std::ranges::count(before, '\n'), reason));
   };
 
+  if (!JsonIsWithin(*text, kSettingsBounds)) {
+    throw std::runtime_error(
+        fmt::format("The settings file {}: it holds more than {} values, or nests them more than {} "
+                    "deep. Correct it or remove it.",
+                    file.string(), kSettingsBounds.items, kSettingsBounds.depth));
+  }
   nlohmann::json json;
   try {
     json = nlohmann::json::parse(*text);

@@ -5,15 +5,19 @@
 #include "engine/core/aside.h"
 #include "engine/core/files.h"
 #include "engine/draw/pixels.h"
+#include "platform/config.h"
+#include "platform/desktop/store/ledger.h"
 #include "services/promotion/custom_ad_data_handler.h"
 #include "services/promotion/custome_ad_downloader.h"
 #include "services/promotion/plist_reader.h"
 #include "services/promotion/promotion_button.h"
+#include "services/purchases/iap_handler.h"
 #include "support/cbor_bytes.h"
 #include "support/loopback_server.h"
 #include "support/process.h"
 #include "support/services_journey.h"
 
+#include <chrono>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -162,6 +166,56 @@ TEST(BigRestaurantCaches, AreRefusedWithinTheMemoryOfACleanStart) {
   EXPECT_EQ(game.Finish(), 0) << game.Errors();
   EXPECT_THAT(game.Errors(), testing::Not(testing::HasSubstr("bad_alloc")));
   EXPECT_THAT(game.Output(), testing::HasSubstr("GameStartLayer"));
+}
+
+TEST_F(BigInput, ACountryLookupOfMillionsOfItemsIsRefusedInShortFrames) {
+  std::string reply = R"({"status": "success", "countryCode": "IN", "note": [0)";
+  while (reply.size() < Http::kLongestBody - 4) reply += ",0";
+  config.countryLookupUrl = server.Serve("/country", reply + "]}");
+  Launch();
+  ExpectNoLongFrame("a reply of 4 million items", [&] {
+    WaitUntil([&] { return Shared<PlistDataBinary>().isDataSet && !Shared<Platform>().http->IsBusy(); }, 30);
+    Frame();
+  });
+  EXPECT_EQ(server.RequestsFor("/country"), 1);
+  EXPECT_FALSE(Prefs().Has("MyCountryCodeis"));
+}
+
+/// JSON of nearly 1 MB, as large as the ledger and the settings may be, of the smallest items or nested as deep as it
+/// goes.
+TEST(BigJson, IsRefusedInShortTimesByEachReader) {
+  // Room for the entry or the setting around it.
+  constexpr std::size_t kSize = (1 << 20) - 256;
+  std::string items = "[[]";
+  while (items.size() < kSize - 4) items += ",[]";
+  const std::string deep = std::string(kSize / 2, '[') + std::string(kSize / 2, ']');
+  const TempFolder folder;
+  for (const auto& [what, json] : {std::pair{"items", items + "]"}, std::pair{"nesting", deep}}) {
+    SCOPED_TRACE(what);
+    const std::string entry = R"({"transactionId": "t", "productId": "a.noads", "completed": false, "note": )";
+    const std::string setting = R"({"adSdkKey": "k", "note": )";
+    std::filesystem::remove(folder / "purchases.json.damaged");
+    ASSERT_TRUE(ReplaceFile(folder / "purchases.json", "[" + entry + json + "}]"));
+    ASSERT_TRUE(ReplaceFile(folder / "config.json", setting + json + "}"));
+    const std::pair<const char*, std::function<void()>> readers[] = {
+        {"the ledger",
+         [&] {
+           EXPECT_TRUE(Ledger(folder / "purchases.json").Entries().empty());
+           EXPECT_TRUE(std::filesystem::exists(folder / "purchases.json.damaged"));
+         }},
+        {"the settings", [&] { EXPECT_THROW(ReadConfig(folder / "config.json"), std::runtime_error); }},
+        {"a receipt", [&] { EXPECT_FALSE(IapHandler::ReadReceipt(R"({"Store": "s", "Note": )" + json + "}")); }},
+    };
+    for (const auto& [reader, read] : readers) {
+      const auto start = std::chrono::steady_clock::now();
+      read();
+      const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+      RecordProperty(fmt::format("{}, {}", reader, what), fmt::format("{:.1f} ms", taken.count()));
+#ifndef __SANITIZE_ADDRESS__
+      EXPECT_LT(taken.count(), kLongestFrameMs) << reader;
+#endif
+    }
+  }
 }
 
 class BigPromotion : public BigInput {

@@ -125,7 +125,10 @@ TEST_F(OutsideBytes, Settings) {
     try {
       ReadConfig(Put("config.json", bytes));
     } catch (const std::runtime_error& refusal) {
-      EXPECT_NE(std::string_view(refusal.what()).find("config.json, line "), std::string_view::npos);
+      // Where it goes wrong, or how it holds too much.
+      const std::string_view what = refusal.what();
+      EXPECT_TRUE(what.find("config.json, line ") != what.npos || what.find("config.json: it holds more") != what.npos)
+          << what;
     }
   });
 }

@@ -2,6 +2,7 @@
 
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
+#include "engine/core/item_bounds.h"
 #include "engine/draw/view.h"
 #include "platform/platform.h"
 
@@ -18,9 +19,13 @@ constexpr int kShortListTimeout = 5, kRestaurantListTimeout = 10, kNoTimeout = 0
 /// Unlike any version that is ever saved, so that the first launch fetches every list.
 constexpr std::string_view kNeverFetched = "v0.0";
 constexpr const char* kCountryWhenUnknown = "PK";
+/// A lookup answers with a dozen fields in a few hundred bytes.
+constexpr std::size_t kLongestCountryReply = 16 << 10;
+constexpr ItemBounds kCountryReplyBounds{.items = 1000, .depth = 8};
 
 /// The country of a successful lookup, else empty.
 std::string CountryIn(const std::string& reply) {
+  if (!JsonIsWithin(reply, kCountryReplyBounds)) return {};
   const auto json = nlohmann::json::parse(reply, nullptr, false);
   if (!json.contains("status") || json["status"] != "success") return {};
   const auto code = json.find("countryCode");
@@ -111,7 +116,7 @@ Routine PlistORVControler::GetCountryCode(InfoList info) {
     co_return;
   }
 
-  const Download reply = Shared<Platform>().http->Get(info.ipLoockUpAddress, kNoTimeout);
+  const Download reply = Shared<Platform>().http->Get(info.ipLoockUpAddress, kNoTimeout, kLongestCountryReply);
   co_await Until([&] { return reply->done; });
   if (!reply->Ok()) {
     Log("It was encountered with an error: {}", reply->error);

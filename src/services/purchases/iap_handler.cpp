@@ -2,6 +2,7 @@
 
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
+#include "engine/core/item_bounds.h"
 #include "platform/platform.h"
 #include "services/analytics/track_analytics.h"
 #include "services/lives/init_script.h"
@@ -13,6 +14,8 @@ namespace zestova {
 namespace {
 /// Followed by a transaction's id: a flag that its goods were given.
 constexpr std::string_view kGrantedTransaction = "GrantedTransaction:";
+/// A receipt and its payload hold a few fields each.
+constexpr ItemBounds kReceiptBounds{.items = 1000, .depth = 8};
 constexpr std::array<int, product::kCount> kListingOrder{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 12, 15, 16, 0};
 
 /// The text of a field, or nothing when it is missing or no text.
@@ -130,9 +133,11 @@ void IapHandler::Grant(const Product& product) {
 }
 
 std::optional<StoreReceipt> IapHandler::ReadReceipt(std::string_view text) {
+  if (!JsonIsWithin(text, kReceiptBounds)) return std::nullopt;
   const nlohmann::json outer = nlohmann::json::parse(text, nullptr, false);
   if (!outer.is_object()) return std::nullopt;
   const Receipt receipt{TextField(outer, "Store"), TextField(outer, "TransactionID"), TextField(outer, "Payload")};
+  if (!JsonIsWithin(receipt.Payload, kReceiptBounds)) return std::nullopt;
   const nlohmann::json inner = nlohmann::json::parse(receipt.Payload, nullptr, false);
   if (!inner.is_object()) return std::nullopt;
   const PayloadAndroid payload{TextField(inner, "Json"), TextField(inner, "Signature")};

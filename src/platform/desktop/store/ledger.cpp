@@ -1,6 +1,7 @@
 #include "platform/desktop/store/ledger.h"
 
 #include "engine/core/files.h"
+#include "engine/core/item_bounds.h"
 #include "engine/core/log.h"
 
 #include <nlohmann/json.hpp>
@@ -13,11 +14,14 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Ledger::Entry, transactionId, productId, comp
 namespace {
 // Some hundred bytes an entry, and a player has a few dozen at most.
 constexpr std::size_t kLargestLedger = 1 << 20;
+/// As many entries as the game could write in that, each some ninety bytes at least and seven items, in a list.
+constexpr ItemBounds kLedgerBounds{.items = 1 + 7 * 12'000, .depth = 2};
 } // namespace
 
 Ledger::Ledger(std::filesystem::path file) : file_(std::move(file)) {
   const FileBytes read = ReadRegularFile(file_, kLargestLedger);
   std::string damage = read.Damaged() ? DamageOf(read.fault, kLargestLedger) : "";
+  if (damage.empty() && read.bytes && !JsonIsWithin(*read.bytes, kLedgerBounds)) damage = "it holds too many items";
   try {
     if (damage.empty()) entries_ = nlohmann::json::parse(read.bytes.value_or("[]")).get<std::vector<Entry>>();
   } catch (const nlohmann::json::exception& error) {
