@@ -96,6 +96,12 @@ TEST_F(OutsideBytes, PromotionListAndItsCache) {
     Put("CustomAdData.cad", bytes);
     cache.LoadCustomAdsData();
   });
+  // A list too large to be read back is not written over the last one.
+  cache.SaveCustomAdsData(ReadAdList(PlistReader::Parse(sound), {}, false));
+  const std::optional<std::string> kept = ReadFile(files / "CustomAdData.cad");
+  cache.SaveCustomAdsData({true, std::vector<CustomAdInfo>(AdInfo::kMostAds, {.adSsLink = std::string(2000, 'a')})});
+  EXPECT_EQ(ReadFile(files / "CustomAdData.cad"), kept);
+
   for (const std::string& bytes :
        {cbor::Head(cbor::kMap, 1ull << 32) + std::string(5, '\0'), cbor::ItemHeavyAdList(64 << 10)}) {
     Put("CustomAdData.cad", bytes);
