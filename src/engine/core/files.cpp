@@ -106,18 +106,46 @@ std::string DamageOf(ReadFault fault, std::size_t limit) {
   return fmt::format("it is larger than {} kB", limit >> 10);
 }
 
+bool WriteNewFile(const fs::path& file, std::string_view bytes) {
+  // What stands there is left from a crash, or was put there: it goes, and is never written through.
+  if (unlink(file.c_str()) != 0 && (errno == EISDIR || errno == EPERM) && rmdir(file.c_str()) != 0) SetAside(file);
+  Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+  if (!out) return false;
+  if (WriteAll(out, bytes) && fsync(out.Get()) == 0 && out.Close()) return true;
+  unlink(file.c_str());
+  return false;
+}
+
 bool ReplaceFile(const fs::path& file, std::string_view bytes) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   const fs::path beside = file.string() + ".new";
-  // What stands there is left from a crash, or was put there: it goes, and is never written through.
-  unlink(beside.c_str());
-  Descriptor out(open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
-  if (!out) return false;
-  const bool written = WriteAll(out, bytes) && fsync(out.Get()) == 0 && out.Close();
-  if (written && std::rename(beside.c_str(), file.c_str()) == 0) return true;
+  if (!WriteNewFile(beside, bytes)) return false;
+  if (std::rename(beside.c_str(), file.c_str()) == 0) return true;
   unlink(beside.c_str());
   return false;
+}
+
+std::optional<fs::path> MoveToFreeName(const fs::path& file, const std::function<fs::path(int)>& nameFor) {
+  // Far more than anyone sets aside, and a bound on a folder that refuses every name.
+  constexpr int kMostNames = 100'000;
+  for (int number = 1; number <= kMostNames; ++number) {
+    const fs::path name = nameFor(number);
+    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return name;
+    if (errno == EEXIST) continue;
+    // A file system that cannot refuse a taken name by itself.
+    if (errno != EINVAL && errno != ENOSYS) return std::nullopt;
+    struct stat status {};
+    if (lstat(name.c_str(), &status) == 0 || errno != ENOENT) continue;
+    return std::rename(file.c_str(), name.c_str()) == 0 ? std::optional(name) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> SetAside(const fs::path& file) {
+  return MoveToFreeName(file, [&](int number) {
+    return fs::path(file.string() + (number == 1 ? ".damaged" : fmt::format(".damaged-{}", number)));
+  });
 }
 
 Appended AppendToFile(const fs::path& file, std::string_view bytes) {

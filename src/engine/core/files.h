@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,9 +39,22 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size
 /// Why a file is damaged, for a message: "it is not a regular file", "it is larger than 1 MB".
 std::string DamageOf(ReadFault fault, std::size_t limit);
 
+/// Makes the file afresh and writes all of the bytes to the disk. Whatever stood under its name is removed (a folder
+/// with something in it is set aside), and never written through.
+bool WriteNewFile(const std::filesystem::path& file, std::string_view bytes);
+
 /// Writes a new file beside this one and renames it over, so a crash leaves the old bytes or the new. The file
 /// beside is made afresh and never through a link or anything else that stands in its place. Makes missing folders.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Moves whatever stands at `file`, never following it, to the first of `nameFor(1)`, `nameFor(2)`… under which
+/// nothing stands, not even a dangling link: nothing is ever moved over. The name that it took, or nothing when the
+/// move failed.
+std::optional<std::filesystem::path> MoveToFreeName(const std::filesystem::path& file,
+                                                    const std::function<std::filesystem::path(int)>& nameFor);
+
+/// Moves what stands at `file` aside, as "<file>.damaged" or, when that is taken, "<file>.damaged-2" and so on.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
 enum class Appended { Yes, NotRegular, Failed };
 

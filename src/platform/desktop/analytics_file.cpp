@@ -55,8 +55,7 @@ void AnalyticsFile::Append(const std::string& name, const Json& parameters) {
   if (AppendToFile(file_, line) != Appended::NotRegular) return;
   // A link, a pipe or a folder in its place is never written through: it is set aside, and a new file begun.
   LogError("{} is damaged: {}", file_.string(), DamageOf(ReadFault::NotRegular, 0));
-  std::filesystem::rename(file_, file_.string() + ".damaged", error);
-  if (!error) AppendToFile(file_, line);
+  if (SetAside(file_)) AppendToFile(file_, line);
 }
 
 } // namespace zestova

@@ -1,6 +1,7 @@
 #include "services/promotion/custom_ad_data_handler.h"
 
 #include "data/lists/cache_file.h"
+#include "engine/core/files.h"
 #include "services/promotion/plist_reader.h"
 
 #include <cerrno>
@@ -58,8 +59,7 @@ bool CustomAdDataHandler::SaveImage(int adNumber, std::string_view imageBytes) c
   const std::filesystem::path path = ImagePath(adNumber);
   if (std::error_code error; std::filesystem::is_symlink(path.parent_path(), error)) {
     LogError("{} is a link, and is set aside", path.parent_path().string());
-    std::filesystem::rename(path.parent_path(), path.parent_path().string() + ".damaged", error);
-    if (error) return false;
+    if (!SetAside(path.parent_path())) return false;
   }
   std::error_code folderError;
   std::filesystem::create_directories(path.parent_path(), folderError);

@@ -29,8 +29,7 @@ Ledger::Ledger(std::filesystem::path file) : file_(std::move(file)) {
   }
   if (damage.empty()) return;
   LogError("The store's ledger is damaged: {}", damage);
-  std::error_code ignored;
-  std::filesystem::rename(file_, file_.string() + ".damaged", ignored);
+  SetAside(file_);
 }
 
 const Ledger::Entry* Ledger::Record(const std::string& productId) {
