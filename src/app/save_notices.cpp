@@ -1,6 +1,7 @@
 #include "app/save_notices.h"
 
 #include "engine/scene/run.h"
+#include "engine/widgets/button.h"
 #include "platform/desktop/sheet.h"
 
 namespace zestova {
@@ -20,8 +21,11 @@ constexpr SystemNotice kFailing{"SaveFailing", "Cannot Save", "chef/sad", "Your 
 } // namespace
 
 void SaveNotices::OnStarted() {
-  if (found_ != SaveFile::Condition::Sound)
-    ShowNotice(Game(), found_ == SaveFile::Condition::StartedAfresh ? kLost : kRestored);
+  if (found_ != SaveFile::Condition::Sound) {
+    // Owed until seen: a start that ends before then shows it again.
+    Button& ok = ShowNotice(Game(), found_ == SaveFile::Condition::StartedAfresh ? kLost : kRestored);
+    ok.clicked.Connect(*this, [this] { Prefs().Delete(SaveFile::kNoticeOwed); });
+  }
   Start(WatchWrites());
 }
 

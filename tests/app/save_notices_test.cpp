@@ -23,6 +23,32 @@ TEST_F(SaveTrouble, ThePlayerIsToldOfADamagedSaveOnce) {
   EXPECT_FALSE(Shown("SaveRestored"));
 }
 
+TEST_F(SaveTrouble, TheNoticeOfADamagedSaveIsOwedUntilThePlayerHasSeenIt) {
+  // The notice, and what is damaged for it.
+  const std::pair<const char*, std::vector<const char*>> cases[] = {{"SaveRestored", {"save.db"}},
+                                                                    {"SaveLost", {"save.db", "save.last-good.db"}}};
+  for (const auto& [notice, damaged] : cases) {
+    SCOPED_TRACE(notice);
+    Prefs().SetInt("mark", 7);
+    Launch();
+    Quit();
+    for (const char* file : damaged) ReplaceFile(DataFolder() / file, "scribbled over");
+
+    OpenEmptyScreen();
+    EXPECT_TRUE(Shown(notice));
+    Kill();
+    OpenEmptyScreen();
+    EXPECT_TRUE(Shown(notice)) << "after an end with the notice unseen";
+    Restart();
+    OpenEmptyScreen();
+    Tap(std::string(notice) + "/Body/OkBtn");
+    Kill();
+    OpenEmptyScreen();
+    EXPECT_FALSE(Shown(notice)) << "after it was seen";
+    Quit();
+  }
+}
+
 TEST_F(SaveTrouble, AFailedWriteIsToldOnceAndTriedAgain) {
   OpenEmptyScreen();
   {

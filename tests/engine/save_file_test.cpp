@@ -166,7 +166,7 @@ TEST(SaveFile, ASchemaOfItsOwnIsDamageAndNothingStoredInItRuns) {
 
     EXPECT_EQ(OpenAndWriteInAChild(folder), int(Condition::RestoredFromCopy));
     const OpenSave save(folder);
-    EXPECT_EQ(save.file.FoundCondition(), Condition::Sound);
+    EXPECT_EQ(save.file.FoundCondition(), Condition::RestoredFromCopy) << "the notice is owed until seen";
     EXPECT_EQ(save.prefs.GetInt("coins"), 500);
     EXPECT_EQ(save.prefs.GetInt("mark"), 1);
     EXPECT_TRUE(ReadFile(folder / "save.damaged-1.db") == planted);

@@ -9,9 +9,11 @@
 #include "services/sharing/take_screenshot.h"
 #include "support/full_disk.h"
 #include "support/journey.h"
+#include "support/planted.h"
 
 #include <atomic>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <map>
 #include <sys/stat.h>
@@ -167,7 +169,8 @@ TEST_F(PlantedFiles, APipeOrAHugeFileIsRefusedAtOnceAndNeverStopsAStart) {
        [](const fs::path& folder) {
          ReplaceFile(folder / "save.db", "scribbled over");
          EXPECT_EQ(SaveFile(folder).FoundCondition(), SaveFile::Condition::StartedAfresh);
-         EXPECT_EQ(SaveFile(folder).FoundCondition(), SaveFile::Condition::Sound);
+         SaveFile next(folder);
+         EXPECT_EQ(next.FoundCondition(), SaveFile::Condition::StartedAfresh) << "the notice is owed until seen";
          EXPECT_FALSE(fs::exists(folder / "save.damaged-3.db"));
        }},
   };
@@ -189,6 +192,38 @@ TEST_F(PlantedFiles, APipeOrAHugeFileIsRefusedAtOnceAndNeverStopsAStart) {
   }
 }
 
+TEST_F(PlantedFiles, WhatIsSetAsideGoesUnderAFreeNameAndNothingSetAsideBeforeIsLost) {
+  OpenEmptyScreen();
+  // Each file that is set aside when something else stands in its place, what stands there, and a reader.
+  const struct {
+    fs::path name;
+    Planted planted;
+    std::function<void(const fs::path& folder)> read;
+  } cases[] = {
+      {"analytics.jsonl", Planted::Pipe,
+       [&](const fs::path& folder) {
+         AnalyticsFile(Game(), folder / "analytics.jsonl").ReportEvent("level_start", {});
+         EXPECT_TRUE(IsRegular(folder / "analytics.jsonl"));
+       }},
+      {"purchases.json", Planted::FullFolder,
+       [](const fs::path& folder) { EXPECT_TRUE(Ledger(folder / "purchases.json").Entries().empty()); }},
+      {"CustomAds", Planted::Link,
+       [](const fs::path& folder) { EXPECT_TRUE(CustomAdDataHandler(folder).SaveImage(0, "a poster")); }},
+  };
+  for (const auto& [name, planted, read] : cases) {
+    for (const Planted taker : {Planted::Pipe, Planted::Socket, Planted::Link, Planted::DanglingLink, Planted::Folder,
+                                Planted::FullFolder, Planted::File}) {
+      SCOPED_TRACE(fmt::format("{} as {}, {} as its .damaged", NameOf(planted), name.string(), NameOf(taker)));
+      const TempFolder folder;
+      Plant(planted, folder / name, outside.Path());
+      Plant(taker, folder / (name.string() + ".damaged"), outside.Path());
+      read(folder.Path());
+      EXPECT_TRUE(StandsAsPlanted(taker, folder / (name.string() + ".damaged"), outside.Path()));
+      EXPECT_TRUE(StandsAsPlanted(planted, folder / (name.string() + ".damaged-2"), outside.Path()));
+    }
+  }
+}
+
 TEST(PlantedSave, ADamagedSaveOfAnySizeIsSetAsideWithoutTakingRoom) {
   const TempFolder folder;
   PlantHugeFile(folder / "save.db");
@@ -205,14 +240,15 @@ TEST(PlantedSave, ALinkOrAPipeInPlaceOfTheSaveOrItsLogIsSetAsideAndNeverFollowed
     SaveFile elsewhere(outside.Path());
     ASSERT_TRUE(elsewhere.Commit({{"coinsCount", SavedValue(900)}}));
   }
-  for (const char* name : {"save.db", "save.db-wal", "save.db-shm"}) {
+  for (const char* name : {"save.db", "save.db-journal", "save.db-wal", "save.db-shm"}) {
     SCOPED_TRACE(name);
     const TempFolder folder;
     fs::create_symlink(outside / "save.db", folder / name);
     const std::string before = ReadFile(outside / "save.db").value();
     {
       SaveFile save(folder.Path());
-      EXPECT_NE(save.FoundCondition(), SaveFile::Condition::Sound);
+      // A save is found damaged; a side file goes aside alone.
+      EXPECT_EQ(save.FoundCondition() == SaveFile::Condition::Sound, name != std::string_view("save.db"));
       EXPECT_TRUE(save.Commit({{"coinsCount", SavedValue(0)}}));
     }
     EXPECT_TRUE(ReadFile(outside / "save.db").value() == before) << "written through the link";

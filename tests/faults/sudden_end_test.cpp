@@ -6,6 +6,7 @@
 #include "platform/pump.h"
 #include "support/campaign_journey.h"
 #include "support/full_disk.h"
+#include "support/process.h"
 #include "support/rounds.h"
 
 #include <algorithm>
@@ -19,17 +20,6 @@ namespace {
 
 constexpr int kRestaurant = 1, kLocalLevel = 1, kLevelsWon = 21;
 constexpr int kCoins = 5000, kGemsInPack = 60, kBoosterPrice = GameData::GemsRequiredToBuyBoosters[0];
-
-/// The system sends this process SIGKILL, wherever it is by then.
-void KillIn(int microseconds) {
-  sigevent event{};
-  event.sigev_notify = SIGEV_SIGNAL;
-  event.sigev_signo = SIGKILL;
-  timer_t timer;
-  timer_create(CLOCK_MONOTONIC, &event, &timer);
-  const itimerspec when{.it_value = {.tv_nsec = 1000L * microseconds + 1}};
-  timer_settime(timer, 0, &when, nullptr);
-}
 
 /// A session of shopping and cooking whose accounts must add up however it ends.
 struct SuddenEnd : CampaignJourney {

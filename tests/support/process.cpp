@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -59,6 +60,17 @@ std::string Process::Output() const {
 
 std::string Process::Errors() const {
   return ReadFile(home_ / "errors").value_or("");
+}
+
+void KillIn(int microseconds) {
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = SIGKILL;
+  timer_t timer;
+  timer_create(CLOCK_MONOTONIC, &event, &timer);
+  const itimerspec when{
+      .it_value = {.tv_sec = microseconds / 1'000'000, .tv_nsec = 1000L * (microseconds % 1'000'000) + 1}};
+  timer_settime(timer, 0, &when, nullptr);
 }
 
 bool Eventually(const std::function<bool()>& condition) {

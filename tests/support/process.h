@@ -32,6 +32,9 @@ private:
   int id_ = 0;
 };
 
+/// The system sends this process SIGKILL after so long, wherever it is by then.
+void KillIn(int microseconds);
+
 /// Polls in real time, generously, for a busy machine's sake.
 bool Eventually(const std::function<bool()>& condition);
 

@@ -1,6 +1,10 @@
 #include "engine/save/save_database.h"
 
+#include <algorithm>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zestova {
 namespace {
@@ -46,6 +50,21 @@ int Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
 
 } // namespace
 
+bool JournalNamesAnother(const std::filesystem::path& journal) {
+  // The same eight bytes begin a journal; at its end, they follow the name of a super-journal.
+  constexpr unsigned char kMark[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  const int descriptor = open(journal.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+  if (descriptor < 0) return false;
+  struct stat status {};
+  unsigned char tail[sizeof kMark] = {};
+  const bool names = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+                     status.st_size >= off_t(sizeof kMark) &&
+                     pread(descriptor, tail, sizeof tail, status.st_size - off_t(sizeof tail)) == sizeof tail &&
+                     std::equal(std::begin(tail), std::end(tail), std::begin(kMark));
+  close(descriptor);
+  return names;
+}
+
 void SaveDatabase::Closer::operator()(sqlite3* connection) const {
   sqlite3_close(connection);
 }
@@ -55,24 +74,13 @@ void SaveDatabase::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& file, bool mayBeNew) {
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(file.c_str(), &opened,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
-  connection_.reset(opened);
-  Check(result);
-  Distrust(opened);
-  sqlite3_progress_handler(
-      opened, kInstructionsPerLook, [](void* looksLeft) { return int(--*static_cast<int*>(looksLeft) < 0); },
-      &looksLeft_);
-  if (sqlite3_db_readonly(opened, "main")) throw DatabaseError("it is read-only", false);
+  Open(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
+  if (sqlite3_db_readonly(connection_.get(), "main")) throw DatabaseError("it is read-only", false);
 
   // Closing would otherwise write the log into a file that turned out to be damaged.
-  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  const bool isNew = HasNoSchema();
-  if (isNew && !mayBeNew) throw DatabaseError("it is empty", true);
-  if (Execute("PRAGMA integrity_check") != "ok") throw DatabaseError("it fails its integrity check", true);
-  if (!isNew) ReadAll();
-  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  const bool isNew = Examine(mayBeNew);
+  sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   Execute("PRAGMA synchronous = NORMAL");
   Execute("PRAGMA journal_mode = WAL");
@@ -81,6 +89,49 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, bool mayBeNew) {
   if (isNew) Execute(kPrefsTable);
   put_ = Prepare("REPLACE INTO prefs (key, value) VALUES (?, ?)");
   erase_ = Prepare("DELETE FROM prefs WHERE key = ?");
+}
+
+SaveDatabase::SaveDatabase(std::string_view save) {
+  Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (!save.empty()) {
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(save.size()));
+    if (!bytes) throw DatabaseError("it does not fit in memory", false);
+    std::copy(save.begin(), save.end(), bytes);
+    // A save in memory has no log: its header must say so, or it cannot be read.
+    constexpr std::size_t kWriteVersion = 18, kReadVersion = 19, kWithLog = 2, kWithoutLog = 1;
+    for (std::size_t at : {kWriteVersion, kReadVersion})
+      if (at < save.size() && bytes[at] == kWithLog) bytes[at] = kWithoutLog;
+    Check(sqlite3_deserialize(connection_.get(), "main", bytes, sqlite3_int64(save.size()), sqlite3_int64(save.size()),
+                              SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
+  }
+  if (Examine(true)) Execute(kPrefsTable);
+  put_ = Prepare("REPLACE INTO prefs (key, value) VALUES (?, ?)");
+  erase_ = Prepare("DELETE FROM prefs WHERE key = ?");
+}
+
+std::string SaveDatabase::Changed(std::string_view save, const SaveChange& change) {
+  SaveDatabase changed(save);
+  changed.Write({change});
+  return changed.Snapshot();
+}
+
+void SaveDatabase::Open(const char* name, int flags) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(name, &opened, flags, nullptr);
+  connection_.reset(opened);
+  Check(result);
+  Distrust(opened);
+  sqlite3_progress_handler(
+      opened, kInstructionsPerLook, [](void* looksLeft) { return int(--*static_cast<int*>(looksLeft) < 0); },
+      &looksLeft_);
+}
+
+bool SaveDatabase::Examine(bool mayBeNew) {
+  const bool isNew = HasNoSchema();
+  if (isNew && !mayBeNew) throw DatabaseError("it is empty", true);
+  if (Execute("PRAGMA integrity_check") != "ok") throw DatabaseError("it fails its integrity check", true);
+  if (!isNew) ReadAll();
+  return isNew;
 }
 
 StringMap<SavedValue> SaveDatabase::ReadAll() {

@@ -17,12 +17,21 @@ struct DatabaseError : std::runtime_error {
   bool damaged;
 };
 
+/// Whether a rollback journal ends by naming a super-journal, which ties a transaction over several databases
+/// together. The save is one database, so such a journal was never its own; SQLite would open the file that it
+/// names, wherever that is, and might delete it.
+bool JournalNamesAnother(const std::filesystem::path& journal);
+
 /// One SQLite file with one table of keys and values. Every operation throws a DatabaseError when it fails. Nothing
 /// stored in the file runs: a file with a schema other than the game's own is damaged.
 class SaveDatabase {
 public:
   /// Checks the whole file before it writes anything. An empty one is damaged unless `mayBeNew`.
   SaveDatabase(const std::filesystem::path& file, bool mayBeNew);
+
+  /// The bytes of a save that holds what the bytes of `save` hold (nothing, when there are none) with the change
+  /// made. Checked as a file is; nothing touches the disk.
+  static std::string Changed(std::string_view save, const SaveChange& change);
 
   StringMap<SavedValue> ReadAll();
   /// In one transaction.
@@ -38,6 +47,11 @@ private:
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+  /// In memory.
+  explicit SaveDatabase(std::string_view save);
+  void Open(const char* name, int flags);
+  /// True for a save with nothing in it yet. Throws unless it is sound.
+  bool Examine(bool mayBeNew);
   /// True for a file with no schema yet. Throws unless the schema is the game's own.
   bool HasNoSchema();
   void Check(int result) const;

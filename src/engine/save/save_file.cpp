@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/save/save_database.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -23,11 +24,43 @@ std::runtime_error Unwritable(const fs::path& folder, std::string_view reason) {
 /// Far beyond the save of a player who has everything, and within what a start can hold in memory.
 constexpr std::size_t kLargestSave = 64 << 20;
 
-fs::path FreeNameForDamaged(const fs::path& folder) {
-  for (int number = 1;; ++number) {
-    fs::path name = folder / fmt::format("save.damaged-{}.db", number);
-    if (!fs::exists(name)) return name;
+fs::path DamagedName(const fs::path& folder, int number) {
+  return folder / fmt::format("save.damaged-{}.db", number);
+}
+
+/// SQLite's rollback journal, its log and the log's index, in the order in which it looks for them.
+constexpr std::string_view kSideFiles[] = {"-journal", "-wal", "-shm"};
+
+fs::path SideFile(const fs::path& save, std::string_view suffix) {
+  return save.string() + std::string(suffix);
+}
+
+bool Stands(const fs::path& file, fs::file_type type = fs::file_type::none) {
+  std::error_code error;
+  const fs::file_type found = fs::symlink_status(file, error).type();
+  return type == fs::file_type::none ? found != fs::file_type::not_found && found != fs::file_type::none
+                                     : found == type;
+}
+
+/// Linked rather than moved, so that a start that ends in the middle leaves the damaged save where it was. A link
+/// costs neither time nor space, whatever the size, and never follows a link that it keeps.
+std::optional<fs::path> LinkToFreeName(const fs::path& file) {
+  const fs::path folder = file.parent_path();
+  int number = 1;
+  for (;; ++number) {
+    if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, DamagedName(folder, number).c_str(), 0) == 0)
+      return DamagedName(folder, number);
+    if (errno != EEXIST) break;
   }
+  // A file system without links: a regular file is copied, to a name under which nothing stands.
+  if (!Stands(file, fs::file_type::regular)) return std::nullopt;
+  while (Stands(DamagedName(folder, number))) ++number;
+  fs::copy_file(file, DamagedName(folder, number));
+  return DamagedName(folder, number);
+}
+
+SaveChange NoticeOwed(SaveFile::Condition condition) {
+  return {std::string(SaveFile::kNoticeOwed), SavedValue(int(condition))};
 }
 
 } // namespace
@@ -57,7 +90,13 @@ SaveFile::SaveFile(fs::path folder)
     if (access(folder_.c_str(), W_OK | X_OK) != 0) throw Unwritable(folder_, std::strerror(errno));
     lock_ = std::make_unique<FolderLock>(folder_);
     if (!TryOpen()) Recover();
-    if (!ReplaceFile(copy_, database_->Snapshot())) LogError("The copy of the save could not be written");
+    const StringMap<SavedValue> values = database_->ReadAll();
+    if (const auto owed = values.find(kNoticeOwed); owed != values.end()) {
+      const int* number = std::get_if<int>(&owed->second);
+      if (number && (*number == int(Condition::RestoredFromCopy) || *number == int(Condition::StartedAfresh)))
+        condition_ = Condition(*number);
+    }
+    KeepCopy();
   } catch (const fs::filesystem_error& error) {
     throw Unwritable(folder_, error.code().message());
   } catch (const DatabaseError& error) {
@@ -67,15 +106,24 @@ SaveFile::SaveFile(fs::path folder)
 
 SaveFile::~SaveFile() = default;
 
+void SaveFile::SetAsideSideFiles() const {
+  for (const std::string_view suffix : kSideFiles) {
+    // SQLite would follow a link, wait for ever on a pipe, and stop at a folder. None of these can hold what it
+    // wrote for the game, so nothing is lost with them, and the save opens with what save.db holds.
+    const fs::path file = SideFile(save_, suffix);
+    const bool foreign =
+        Stands(file) && (!Stands(file, fs::file_type::regular) || (suffix == "-journal" && JournalNamesAnother(file)));
+    if (!foreign) continue;
+    LogError("{} is not the save's own, and is set aside", file.filename().string());
+    if (!SetAside(file)) throw Unwritable(folder_, fmt::format("{} cannot be set aside", file.filename().string()));
+  }
+}
+
 bool SaveFile::TryOpen() {
-  // SQLite would write through a link to wherever it leads, and wait for ever on a pipe.
-  for (const fs::path& file : {save_, fs::path(save_.string() + "-wal"), fs::path(save_.string() + "-shm")}) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(file, error);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-      LogError("The save is damaged: {} is not a regular file", file.filename().string());
-      return false;
-    }
+  SetAsideSideFiles();
+  if (Stands(save_) && !Stands(save_, fs::file_type::regular)) {
+    LogError("The save is damaged: it is not a regular file");
+    return false;
   }
   // Once there is a copy the save has been whole, so an empty file has lost its contents.
   const bool mayBeNew = !fs::exists(save_) || !fs::exists(copy_);
@@ -90,31 +138,78 @@ bool SaveFile::TryOpen() {
 }
 
 void SaveFile::Recover() {
-  // Linked or copied rather than moved: a kill in the middle must not leave a folder that looks like a new player's.
-  // A link costs neither time nor space, whatever the size, and never follows a link that stands in its place.
-  const fs::path aside = FreeNameForDamaged(folder_);
-  if (fs::exists(fs::symlink_status(save_)) && linkat(AT_FDCWD, save_.c_str(), AT_FDCWD, aside.c_str(), 0) != 0)
-    fs::copy_file(save_, aside);
-  const fs::path log = save_.string() + "-wal";
-  if (fs::exists(fs::symlink_status(log))) fs::rename(log, aside.string() + "-wal");
-
+  // The save that takes the damaged one's place is whole, notice and all, before anything on the disk changes.
+  std::string replacement;
   const FileBytes lastGood = ReadRegularFile(copy_, kLargestSave);
+  bool copyDamaged = lastGood.Damaged();
   if (lastGood.bytes) {
-    ReplaceSave(*lastGood.bytes);
-    condition_ = Condition::RestoredFromCopy;
-    if (TryOpen()) return;
-  } else if (lastGood.Damaged()) {
+    try {
+      replacement = SaveDatabase::Changed(*lastGood.bytes, NoticeOwed(Condition::RestoredFromCopy));
+    } catch (const DatabaseError& error) {
+      if (!error.damaged) throw;
+      LogError("The copy of the save is damaged: {}", error.what());
+      copyDamaged = true;
+    }
+  } else if (copyDamaged) {
     LogError("The copy of the save is damaged: {}", DamageOf(lastGood.fault, kLargestSave));
   }
-  if (lastGood.bytes || lastGood.Damaged()) fs::rename(copy_, FreeNameForDamaged(folder_));
-  ReplaceSave("");
-  condition_ = Condition::StartedAfresh;
-  database_ = std::make_unique<SaveDatabase>(save_, true);
+  if (replacement.empty()) replacement = SaveDatabase::Changed("", NoticeOwed(Condition::StartedAfresh));
+
+  SetAsideDamaged();
+  ReplaceSave(replacement);
+  if (copyDamaged && !MoveToFreeName(copy_, [&](int number) { return DamagedName(folder_, number); }))
+    throw Unwritable(folder_, "the damaged copy of the save cannot be set aside");
+  database_ = std::make_unique<SaveDatabase>(save_, false);
+}
+
+void SaveFile::SetAsideDamaged() const {
+  // A folder cannot be linked: it goes aside once the new save stands in its place.
+  std::optional<fs::path> aside;
+  if (Stands(save_) && !Stands(save_, fs::file_type::directory)) {
+    aside = LinkToFreeName(save_);
+    if (!aside) throw Unwritable(folder_, "the damaged save cannot be set aside");
+  }
+  // Played into the save that takes its place, the damaged save's journal or log would damage that too.
+  for (const std::string_view suffix : {kSideFiles[0], kSideFiles[1]}) {
+    const fs::path file = SideFile(save_, suffix);
+    if (!Stands(file)) continue;
+    const bool moved = aside ? MoveToFreeName(file,
+                                              [&](int number) {
+                                                return SideFile(*aside, suffix).string() +
+                                                       (number == 1 ? "" : fmt::format(".damaged-{}", number));
+                                              })
+                                   .has_value()
+                             : SetAside(file).has_value();
+    if (!moved) throw Unwritable(folder_, fmt::format("{} cannot be set aside", file.filename().string()));
+  }
+  fs::remove(SideFile(save_, kSideFiles[2]));
 }
 
 void SaveFile::ReplaceSave(std::string_view bytes) const {
-  fs::remove(save_.string() + "-shm");
-  if (!ReplaceFile(save_, bytes)) throw Unwritable(folder_, "the damaged save cannot be replaced");
+  if (!Stands(save_, fs::file_type::directory)) {
+    if (!ReplaceFile(save_, bytes)) throw Unwritable(folder_, "the damaged save cannot be replaced");
+    return;
+  }
+  // The folder and the new save change places in one step, and only then does the folder go aside.
+  const fs::path beside = save_.string() + ".new";
+  if (!WriteNewFile(beside, bytes)) throw Unwritable(folder_, "the damaged save cannot be replaced");
+  const auto damaged = [&](int number) { return DamagedName(folder_, number); };
+  if (renameat2(AT_FDCWD, beside.c_str(), AT_FDCWD, save_.c_str(), RENAME_EXCHANGE) == 0) {
+    if (!MoveToFreeName(beside, damaged)) LogError("The damaged save stays as {}", beside.filename().string());
+    return;
+  }
+  if (!MoveToFreeName(save_, damaged) || std::rename(beside.c_str(), save_.c_str()) != 0)
+    throw Unwritable(folder_, "the damaged save cannot be replaced");
+}
+
+void SaveFile::KeepCopy() const {
+  const std::string snapshot = database_->Snapshot();
+  if (ReplaceFile(copy_, snapshot)) return;
+  // Nothing but a folder refuses to be replaced; it goes aside like a damaged copy.
+  if (Stands(copy_, fs::file_type::directory) &&
+      MoveToFreeName(copy_, [&](int number) { return DamagedName(folder_, number); }) && ReplaceFile(copy_, snapshot))
+    return;
+  LogError("The copy of the save could not be written");
 }
 
 StringMap<SavedValue> SaveFile::Load() {

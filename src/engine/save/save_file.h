@@ -11,14 +11,20 @@ class SaveDatabase;
 
 /// The save as `save.db`, an SQLite file in the data folder, which it keeps locked for as long as it lives.
 /// Each start keeps a last good copy. A damaged save is set aside, never overwritten, and that copy takes its place.
+/// Anything but a regular file beside the save, where SQLite keeps its journal, log and index, is set aside alone.
 class SaveFile final : public SaveMedium {
 public:
   enum class Condition { Sound, RestoredFromCopy, StartedAfresh };
+  /// The number of the Condition in which the save was found, for as long as the player has not seen it. It comes
+  /// in the same file as the save that took a damaged one's place, so a start that ends at any moment leaves the
+  /// damaged save or the notice owed. The notice deletes it once dismissed.
+  static constexpr std::string_view kNoticeOwed = "SaveNoticeOwed";
 
   /// Makes the folder if need be. Throws a line for the player when it cannot be written or another game has it.
   explicit SaveFile(std::filesystem::path folder);
   ~SaveFile() override;
 
+  /// As long as the notice of it is owed.
   Condition FoundCondition() const { return condition_; }
   const std::filesystem::path& Folder() const { return folder_; }
 
@@ -28,9 +34,13 @@ public:
 
 private:
   class FolderLock;
+  void SetAsideSideFiles() const;
   bool TryOpen();
   void Recover();
+  /// The damaged save is kept under a free name, its journal and log beside it.
+  void SetAsideDamaged() const;
   void ReplaceSave(std::string_view bytes) const;
+  void KeepCopy() const;
 
   std::filesystem::path folder_, save_, copy_;
   std::unique_ptr<FolderLock> lock_;

@@ -27,7 +27,10 @@ constexpr SystemNotice kNoPicture{"ShareFailed", "Share", "chef/sad", "The pictu
 
 void PictureSheet::Share(const std::filesystem::path& picture, const std::string& title) {
   std::optional<Pixels> pixels = DecodePicture(ReadFile(picture, kLargestPicture).value_or(""), kLongestSide);
-  if (!pixels) return ShowNotice(run_, kNoPicture);
+  if (!pixels) {
+    ShowNotice(run_, kNoPicture);
+    return;
+  }
   Vec2 size(pixels->width, pixels->height);
   size *= std::min(kPictureRoom.x / size.x, kPictureRoom.y / size.y);
   run_.Art().Adopt(kSprite, std::move(*pixels));

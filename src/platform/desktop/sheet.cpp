@@ -45,7 +45,7 @@ void ClickOnBack(Button& button) {
   button.Self().GetInParents<BackKeyShield>()->button = button;
 }
 
-void ShowNotice(Run& run, const SystemNotice& notice) {
+Button& ShowNotice(Run& run, const SystemNotice& notice) {
   Popup& popup = OpenSheet(run, std::string(notice.name),
                            {.title = std::string(notice.title), .size = kNoticeSize, .hasCloseButton = false});
   Object& body = popup.Body();
@@ -57,6 +57,7 @@ void ShowNotice(Run& run, const SystemNotice& notice) {
   Button& ok = AddButton(body, "OkBtn", "OK", kOkAt, Hue::Green, kSmallButtonSize);
   ok.clicked.Connect(popup, &Popup::CloseAndDestroy);
   ClickOnBack(ok);
+  return ok;
 }
 
 } // namespace zestova

@@ -20,6 +20,7 @@ void ClickOnBack(Button& button);
 struct SystemNotice {
   std::string_view name, title, picture, headline, details;
 };
-void ShowNotice(Run& run, const SystemNotice& notice);
+/// The OK button, whose click (or the back key) tells that the player has seen the notice.
+Button& ShowNotice(Run& run, const SystemNotice& notice);
 
 } // namespace zestova
