@@ -29,7 +29,8 @@ fs::path DamagedName(const fs::path& folder, int number) {
 }
 
 /// SQLite's rollback journal, its log and the log's index, in the order in which it looks for them.
-constexpr std::string_view kSideFiles[] = {"-journal", "-wal", "-shm"};
+constexpr std::string_view kJournal = "-journal", kLog = "-wal", kIndex = "-shm";
+constexpr std::string_view kSideFiles[] = {kJournal, kLog, kIndex};
 
 fs::path SideFile(const fs::path& save, std::string_view suffix) {
   return save.string() + std::string(suffix);
@@ -57,6 +58,18 @@ std::optional<fs::path> LinkToFreeName(const fs::path& file) {
   while (Stands(DamagedName(folder, number))) ++number;
   fs::copy_file(file, DamagedName(folder, number));
   return DamagedName(folder, number);
+}
+
+std::optional<fs::path> MoveToDamaged(const fs::path& file) {
+  return MoveToFreeName(file, [&](int number) { return DamagedName(file.parent_path(), number); });
+}
+
+SaveFile::Condition OwedCondition(const StringMap<SavedValue>& values) {
+  using enum SaveFile::Condition;
+  const auto owed = values.find(SaveFile::kNoticeOwed);
+  const int* number = owed == values.end() ? nullptr : std::get_if<int>(&owed->second);
+  if (!number || (*number != int(RestoredFromCopy) && *number != int(StartedAfresh))) return Sound;
+  return SaveFile::Condition(*number);
 }
 
 SaveChange NoticeOwed(SaveFile::Condition condition) {
@@ -90,12 +103,7 @@ SaveFile::SaveFile(fs::path folder)
     if (access(folder_.c_str(), W_OK | X_OK) != 0) throw Unwritable(folder_, std::strerror(errno));
     lock_ = std::make_unique<FolderLock>(folder_);
     if (!TryOpen()) Recover();
-    const StringMap<SavedValue> values = database_->ReadAll();
-    if (const auto owed = values.find(kNoticeOwed); owed != values.end()) {
-      const int* number = std::get_if<int>(&owed->second);
-      if (number && (*number == int(Condition::RestoredFromCopy) || *number == int(Condition::StartedAfresh)))
-        condition_ = Condition(*number);
-    }
+    condition_ = OwedCondition(database_->ReadAll());
     KeepCopy();
   } catch (const fs::filesystem_error& error) {
     throw Unwritable(folder_, error.code().message());
@@ -112,7 +120,7 @@ void SaveFile::SetAsideSideFiles() const {
     // wrote for the game, so nothing is lost with them, and the save opens with what save.db holds.
     const fs::path file = SideFile(save_, suffix);
     const bool foreign =
-        Stands(file) && (!Stands(file, fs::file_type::regular) || (suffix == "-journal" && JournalNamesAnother(file)));
+        Stands(file) && (!Stands(file, fs::file_type::regular) || (suffix == kJournal && JournalNamesAnother(file)));
     if (!foreign) continue;
     LogError("{} is not the save's own, and is set aside", file.filename().string());
     if (!SetAside(file)) throw Unwritable(folder_, fmt::format("{} cannot be set aside", file.filename().string()));
@@ -157,7 +165,7 @@ void SaveFile::Recover() {
 
   SetAsideDamaged();
   ReplaceSave(replacement);
-  if (copyDamaged && !MoveToFreeName(copy_, [&](int number) { return DamagedName(folder_, number); }))
+  if (copyDamaged && !MoveToDamaged(copy_))
     throw Unwritable(folder_, "the damaged copy of the save cannot be set aside");
   database_ = std::make_unique<SaveDatabase>(save_, false);
 }
@@ -170,7 +178,7 @@ void SaveFile::SetAsideDamaged() const {
     if (!aside) throw Unwritable(folder_, "the damaged save cannot be set aside");
   }
   // Played into the save that takes its place, the damaged save's journal or log would damage that too.
-  for (const std::string_view suffix : {kSideFiles[0], kSideFiles[1]}) {
+  for (const std::string_view suffix : {kJournal, kLog}) {
     const fs::path file = SideFile(save_, suffix);
     if (!Stands(file)) continue;
     const bool moved = aside ? MoveToFreeName(file,
@@ -182,7 +190,7 @@ void SaveFile::SetAsideDamaged() const {
                              : SetAside(file).has_value();
     if (!moved) throw Unwritable(folder_, fmt::format("{} cannot be set aside", file.filename().string()));
   }
-  fs::remove(SideFile(save_, kSideFiles[2]));
+  fs::remove(SideFile(save_, kIndex));
 }
 
 void SaveFile::ReplaceSave(std::string_view bytes) const {
@@ -193,12 +201,12 @@ void SaveFile::ReplaceSave(std::string_view bytes) const {
   // The folder and the new save change places in one step, and only then does the folder go aside.
   const fs::path beside = save_.string() + ".new";
   if (!WriteNewFile(beside, bytes)) throw Unwritable(folder_, "the damaged save cannot be replaced");
-  const auto damaged = [&](int number) { return DamagedName(folder_, number); };
   if (renameat2(AT_FDCWD, beside.c_str(), AT_FDCWD, save_.c_str(), RENAME_EXCHANGE) == 0) {
-    if (!MoveToFreeName(beside, damaged)) LogError("The damaged save stays as {}", beside.filename().string());
+    if (!MoveToDamaged(beside)) LogError("The damaged save stays as {}", beside.filename().string());
     return;
   }
-  if (!MoveToFreeName(save_, damaged) || std::rename(beside.c_str(), save_.c_str()) != 0)
+  // A file system that cannot swap them: for a moment, there is no save.
+  if (!MoveToDamaged(save_) || std::rename(beside.c_str(), save_.c_str()) != 0)
     throw Unwritable(folder_, "the damaged save cannot be replaced");
 }
 
@@ -206,9 +214,7 @@ void SaveFile::KeepCopy() const {
   const std::string snapshot = database_->Snapshot();
   if (ReplaceFile(copy_, snapshot)) return;
   // Nothing but a folder refuses to be replaced; it goes aside like a damaged copy.
-  if (Stands(copy_, fs::file_type::directory) &&
-      MoveToFreeName(copy_, [&](int number) { return DamagedName(folder_, number); }) && ReplaceFile(copy_, snapshot))
-    return;
+  if (Stands(copy_, fs::file_type::directory) && MoveToDamaged(copy_) && ReplaceFile(copy_, snapshot)) return;
   LogError("The copy of the save could not be written");
 }
 
