@@ -224,6 +224,16 @@ TEST_F(PlantedFiles, WhatIsSetAsideGoesUnderAFreeNameAndNothingSetAsideBeforeIsL
   }
 }
 
+TEST(PlantedNewFile, AFolderInPlaceOfAFileBeingWrittenIsSetAsideAndTheWriteGoesOn) {
+  const TempFolder folder;
+  Plant(Planted::FullFolder, folder / "purchases.json.new", folder.Path());
+  Plant(Planted::Folder, folder / "1GDF.pld.new", folder.Path());
+  EXPECT_TRUE(Ledger(folder / "purchases.json").Record("a.60gems"));
+  EXPECT_TRUE(ReplaceFile(folder / "1GDF.pld", "a list"));
+  EXPECT_TRUE(StandsAsPlanted(Planted::FullFolder, folder / "purchases.json.new.damaged", folder.Path()));
+  EXPECT_FALSE(Stands(folder / "1GDF.pld.new")) << "an empty folder holds nothing to keep";
+}
+
 TEST(PlantedSave, ADamagedSaveOfAnySizeIsSetAsideWithoutTakingRoom) {
   const TempFolder folder;
   PlantHugeFile(folder / "save.db");
