@@ -50,8 +50,8 @@ bool Game::Quit() {
 }
 
 std::string Game::UnsavedLine() const {
-  return fmt::format("The game could not save your latest progress in {} (the disk may be full), so it is lost.",
-                     save_.Folder().string());
+  return fmt::format("The game could not save your latest progress in {} ({}), so it is lost.", save_.Folder().string(),
+                     Cause(run_.Prefs().Fault()));
 }
 
 void Game::WarmUp() {

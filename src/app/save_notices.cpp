@@ -4,6 +4,8 @@
 #include "engine/widgets/button.h"
 #include "platform/desktop/sheet.h"
 
+#include <fmt/core.h>
+
 namespace zestova {
 namespace {
 
@@ -14,9 +16,13 @@ constexpr SystemNotice kLost{
     "SaveLost", "Save Damaged", "chef/sad", "Your saved game could not be read.",
     "There was no good copy, so this is a new game. The damaged file has been kept in the game's "
     "data folder."};
-constexpr SystemNotice kFailing{"SaveFailing", "Cannot Save", "chef/sad", "Your progress is not being saved.",
-                                "The disk may be full. Free some space before you quit: the game keeps trying and will "
-                                "catch up by itself."};
+constexpr const char* kFailing = "SaveFailing";
+
+void ShowFailing(Run& run, WriteFault fault) {
+  const std::string details = fmt::format("{} {} before you quit: the game keeps trying and will catch up by itself.",
+                                          CauseSentence(fault), Remedy(fault));
+  ShowNotice(run, {kFailing, "Cannot Save", "chef/sad", "Your progress is not being saved.", details});
+}
 
 } // namespace
 
@@ -32,7 +38,7 @@ void SaveNotices::OnStarted() {
 Routine SaveNotices::WatchWrites() {
   for (;;) {
     co_await Until([&] { return Prefs().Failing(); });
-    if (!Game().FindNamed(kFailing.name)) ShowNotice(Game(), kFailing);
+    if (!Game().FindNamed(kFailing)) ShowFailing(Game(), Prefs().Fault());
     co_await Until([&] { return !Prefs().Failing(); });
   }
 }

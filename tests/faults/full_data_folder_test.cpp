@@ -1,7 +1,7 @@
 #include "data/campaign/progression.h"
 #include "platform/pump.h"
 #include "support/campaign_journey.h"
-#include "support/process.h"
+#include "support/drive_session.h"
 #include "support/small_disk.h"
 
 #include <csignal>
@@ -19,47 +19,6 @@ using testing::HasSubstr;
 
 constexpr int kRestaurant = 1, kLevelsWon = 21, kCoins = 5000;
 constexpr std::size_t kDiskBytes = 8 << 20, kKilobyte = 1 << 10;
-
-/// The driving program on a data folder, given one command at a time, each once the one before has its answer.
-class DriveSession {
-public:
-  explicit DriveSession(const std::filesystem::path& data) : fifo_(folder_ / "commands") {
-    // A program that has ended fails the next command rather than the whole test.
-    std::signal(SIGPIPE, SIG_IGN);
-    mkfifo(fifo_.c_str(), 0600);
-    process_.emplace(std::vector<std::string>{"sh", "-c", "exec \"$@\" < \"$0\"", fifo_,
-                                              Process::Built("zestova-drive"), "--data-dir", data});
-    input_ = open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
-  }
-  DriveSession(const DriveSession&) = delete;
-  ~DriveSession() { close(input_); }
-
-  /// Lines of commands, and the answer to the last.
-  std::string Say(const std::string& commands) {
-    const std::string lines = commands + '\n';
-    EXPECT_EQ(write(input_, lines.data(), lines.size()), ssize_t(lines.size()));
-    answers_ += std::ranges::count(lines, '\n');
-    std::string output;
-    EXPECT_TRUE(Eventually([&] { return std::ranges::count(output = process_->Output(), '\n') >= answers_; }))
-        << process_->Errors();
-    if (output.empty()) return output;
-    output.pop_back();
-    return output.substr(output.rfind('\n') + 1);
-  }
-  /// Ends the input, which quits the game, and gives the exit code.
-  int Quit() {
-    close(std::exchange(input_, -1));
-    return process_->Finish();
-  }
-  std::string Errors() const { return process_->Errors(); }
-
-private:
-  const TempFolder folder_;
-  const std::filesystem::path fifo_;
-  std::optional<Process> process_;
-  int input_ = -1;
-  long answers_ = 0;
-};
 
 /// A player who wins level after level while the data folder, a real tmpfs, fills up and is freed again.
 struct FullDataFolder : CampaignJourney {
@@ -172,7 +131,8 @@ TEST_F(FullDataFolder, AQuitThatCannotStoreTheLevelSaysSoInOneLine) {
   drive.Say("back");
   EXPECT_THAT(drive.Say("autoplay"), HasSubstr("\"won\":true"));
   EXPECT_EQ(drive.Quit(), EXIT_FAILURE);
-  EXPECT_THAT(drive.Errors(), HasSubstr("could not save your latest progress in " + DataFolder().string()));
+  EXPECT_THAT(drive.Errors(),
+              HasSubstr("could not save your latest progress in " + DataFolder().string() + " (the disk is full)"));
   EXPECT_EQ(std::ranges::count(drive.Errors(), '\n'), 1) << drive.Errors();
   // All that was stored before is there: the level is what the line said was lost.
   disk.Free();

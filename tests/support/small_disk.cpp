@@ -11,10 +11,9 @@
 
 namespace zestova {
 namespace {
-
 constexpr const char* kFiller = "room-taken";
+} // namespace
 
-/// Makes the mounts from now on stay in this process and its children. Empty, or why they cannot.
 const std::string& OwnMounts() {
   static const std::string refusal = [] {
     if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
@@ -23,8 +22,6 @@ const std::string& OwnMounts() {
   }();
   return refusal;
 }
-
-} // namespace
 
 SmallDisk::SmallDisk(std::filesystem::path folder, std::size_t bytes) : folder_(std::move(folder)) {
   const std::string options = fmt::format("size={},mode=0700", bytes);
@@ -52,6 +49,10 @@ void SmallDisk::Fill(std::size_t roomLeft) {
   if (ftruncate(file, std::max<off_t>(0, size - off_t(roomLeft))) != 0) {
   }
   close(file);
+}
+
+bool SmallDisk::MakeReadOnly() {
+  return mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
 }
 
 void SmallDisk::Free() {

@@ -27,7 +27,7 @@ bool WriteCacheFile(const std::filesystem::path& file, const Record& record, con
     LogError("{} is not written: the record is larger than a download", file.string());
     return false;
   }
-  return ReplaceFile(file, bytes);
+  return bool(ReplaceFile(file, bytes));
 }
 
 /// Nothing when the file is missing, damaged or holds something else.

@@ -61,6 +61,11 @@ ReadFault FaultOfOpening(int error) {
   }
 }
 
+/// The cause of the call that failed just now; one that said nothing failed all the same.
+Written FailedWrite() {
+  return {errno == 0 ? WriteFault::DiskError : WriteFaultOf(errno)};
+}
+
 FileBytes Failed(ReadFault fault) {
   return {std::nullopt, fault};
 }
@@ -106,24 +111,27 @@ std::string DamageOf(ReadFault fault, std::size_t limit) {
   return fmt::format("it is larger than {} kB", limit >> 10);
 }
 
-bool WriteNewFile(const fs::path& file, std::string_view bytes) {
+Written WriteNewFile(const fs::path& file, std::string_view bytes) {
   // What stands there is left from a crash, or was put there: it goes, and is never written through.
   if (unlink(file.c_str()) != 0 && (errno == EISDIR || errno == EPERM) && rmdir(file.c_str()) != 0) SetAside(file);
   Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
-  if (!out) return false;
-  if (WriteAll(out, bytes) && fsync(out.Get()) == 0 && out.Close()) return true;
+  if (!out) return FailedWrite();
+  errno = 0;
+  if (WriteAll(out, bytes) && fsync(out.Get()) == 0 && out.Close()) return {};
+  const Written failed = FailedWrite();
   unlink(file.c_str());
-  return false;
+  return failed;
 }
 
-bool ReplaceFile(const fs::path& file, std::string_view bytes) {
+Written ReplaceFile(const fs::path& file, std::string_view bytes) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   const fs::path beside = file.string() + ".new";
-  if (!WriteNewFile(beside, bytes)) return false;
-  if (std::rename(beside.c_str(), file.c_str()) == 0) return true;
+  if (const Written written = WriteNewFile(beside, bytes); !written) return written;
+  if (std::rename(beside.c_str(), file.c_str()) == 0) return {};
+  const Written failed = FailedWrite();
   unlink(beside.c_str());
-  return false;
+  return failed;
 }
 
 std::optional<fs::path> MoveToFreeName(const fs::path& file, const std::function<fs::path(int)>& nameFor) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/write_fault.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -41,11 +43,11 @@ std::string DamageOf(ReadFault fault, std::size_t limit);
 
 /// Makes the file afresh and writes all of the bytes to the disk. Whatever stood under its name is removed (a folder
 /// with something in it is set aside), and never written through.
-bool WriteNewFile(const std::filesystem::path& file, std::string_view bytes);
+Written WriteNewFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Writes a new file beside this one and renames it over, so a crash leaves the old bytes or the new. The file
 /// beside is made afresh and never through a link or anything else that stands in its place. Makes missing folders.
-bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+Written ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Moves whatever stands at `file`, never following it, to the first of `nameFor(1)`, `nameFor(2)`… under which
 /// nothing stands, not even a dangling link: nothing is ever moved over. The name that it took, or nothing when the

@@ -1,6 +1,8 @@
 #include "engine/save/save_database.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -48,6 +50,40 @@ int Bind(sqlite3_stmt* statement, int slot, const std::string& value) {
   return sqlite3_bind_text(statement, slot, value.data(), int(value.size()), SQLITE_TRANSIENT);
 }
 
+/// What SQLite's result and the system's error number behind it tell of a failure that is not damage.
+WriteFault FaultOf(sqlite3* connection, int result) {
+  switch (result & 0xff) {
+  case SQLITE_FULL: return WriteFault::DiskFull;
+  case SQLITE_READONLY:
+  case SQLITE_PERM:
+  case SQLITE_AUTH: return WriteFault::NotWritable;
+  case SQLITE_BUSY:
+  case SQLITE_LOCKED: return WriteFault::Held;
+  case SQLITE_IOERR:
+  case SQLITE_CANTOPEN: {
+    const WriteFault fault = WriteFaultOf(connection ? sqlite3_system_errno(connection) : 0);
+    return fault == WriteFault::None ? WriteFault::DiskError : fault;
+  }
+  default: return WriteFault::DiskError;
+  }
+}
+
+/// SQLite opens the file again, read-only, after it failed to open it for writing, and keeps the error number of that
+/// try. The first is asked again here, the way SQLite asked.
+WriteFault WhyNotOpened(const std::filesystem::path& file, WriteFault sqliteSaw) {
+  const int probe = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+  if (probe < 0) return errno == 0 ? sqliteSaw : WriteFaultOf(errno);
+  close(probe);
+  return sqliteSaw;
+}
+
+/// SQLite refuses a longer path to the file, and to the log and index beside it, whatever the system takes.
+bool IsTooLongForSqlite(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::path whole = std::filesystem::absolute(file, error);
+  return whole.string().size() + std::strlen("-journal") > std::size_t(sqlite3_vfs_find(nullptr)->mxPathname);
+}
+
 } // namespace
 
 bool JournalNamesAnother(const std::filesystem::path& journal) {
@@ -74,8 +110,10 @@ void SaveDatabase::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& file, bool mayBeNew) {
+  if (IsTooLongForSqlite(file)) throw DatabaseError("its path is too long", false, WriteFault::PathTooLong);
   Open(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
-  if (sqlite3_db_readonly(connection_.get(), "main")) throw DatabaseError("it is read-only", false);
+  if (sqlite3_db_readonly(connection_.get(), "main"))
+    throw DatabaseError("it is read-only", false, WriteFault::NotWritable);
 
   // Closing would otherwise write the log into a file that turned out to be damaged.
   sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -119,6 +157,8 @@ void SaveDatabase::Open(const char* name, int flags) {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open_v2(name, &opened, flags, nullptr);
   connection_.reset(opened);
+  if ((result & 0xff) == SQLITE_CANTOPEN && flags & SQLITE_OPEN_NOFOLLOW)
+    throw DatabaseError(sqlite3_errstr(result), false, WhyNotOpened(name, FaultOf(opened, result)));
   Check(result);
   Distrust(opened);
   sqlite3_progress_handler(
@@ -192,7 +232,7 @@ void SaveDatabase::Check(int result) const {
   // Only what a file holds can make a step of the game's own statements run out of its budget.
   const bool damaged =
       result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == SQLITE_INTERRUPT;
-  throw DatabaseError(sqlite3_errstr(result), damaged);
+  throw DatabaseError(sqlite3_errstr(result), damaged, FaultOf(connection_.get(), result));
 }
 
 SaveDatabase::Statement SaveDatabase::Prepare(const char* sql) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/write_fault.h"
 #include "engine/save/save_store.h"
 
 #include <filesystem>
@@ -12,9 +13,12 @@ struct sqlite3_stmt;
 namespace zestova {
 
 struct DatabaseError : std::runtime_error {
-  DatabaseError(const char* reason, bool isDamage) : std::runtime_error(reason), damaged(isDamage) {}
+  DatabaseError(const char* reason, bool isDamage, WriteFault cause = WriteFault::DiskError)
+      : std::runtime_error(reason), damaged(isDamage), fault(cause) {}
   /// The file's contents are at fault, rather than the disk or a permission.
   bool damaged;
+  /// When they are not, what the system saw.
+  WriteFault fault;
 };
 
 /// Whether a rollback journal ends by naming a super-journal, which ties a transaction over several databases

@@ -15,10 +15,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::runtime_error Unwritable(const fs::path& folder, std::string_view reason) {
-  return std::runtime_error(
-      fmt::format("The game cannot save in {} ({}). Make that folder writable or choose another with --data-dir.",
-                  folder.string(), reason));
+/// A line for the player that names what the system saw when the save could not be opened.
+std::runtime_error Unwritable(const fs::path& folder, WriteFault fault, std::string_view detail) {
+  // The system's own words say more than the cause where there are several of its kind.
+  std::string cause(detail);
+  if (fault == WriteFault::DiskError || fault == WriteFault::InTheWay)
+    cause = fmt::format("{}: {}", Cause(fault), detail);
+  else if (fault != WriteFault::NotWritable)
+    cause = Cause(fault);
+  return std::runtime_error(fmt::format("The game cannot save in {} ({}). {} or choose another with --data-dir.",
+                                        folder.string(), cause, Remedy(fault)));
+}
+
+/// What could not be done, with the cause of the system call that failed just now.
+std::runtime_error Unwritable(const fs::path& folder, std::string_view what) {
+  const WriteFault fault = WriteFaultOf(errno);
+  return Unwritable(folder, fault == WriteFault::None ? WriteFault::DiskError : fault, what);
+}
+
+/// The cause of the system call that failed just now, and the system's words for it.
+std::runtime_error Unwritable(const fs::path& folder) {
+  const int error = errno;
+  return Unwritable(folder, WriteFaultOf(error), std::strerror(error));
 }
 
 /// Far beyond the save of a player who has everything, and within what a start can hold in memory.
@@ -82,7 +100,7 @@ SaveChange NoticeOwed(SaveFile::Condition condition) {
 class SaveFile::FolderLock {
 public:
   explicit FolderLock(const fs::path& folder) : descriptor_(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (descriptor_ < 0) throw Unwritable(folder, std::strerror(errno));
+    if (descriptor_ < 0) throw Unwritable(folder);
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(descriptor_);
     throw std::runtime_error(fmt::format(
@@ -100,15 +118,15 @@ SaveFile::SaveFile(fs::path folder)
     : folder_(std::move(folder)), save_(folder_ / "save.db"), copy_(folder_ / "save.last-good.db") {
   try {
     fs::create_directories(folder_);
-    if (access(folder_.c_str(), W_OK | X_OK) != 0) throw Unwritable(folder_, std::strerror(errno));
+    if (access(folder_.c_str(), W_OK | X_OK) != 0) throw Unwritable(folder_);
     lock_ = std::make_unique<FolderLock>(folder_);
     if (!TryOpen()) Recover();
     condition_ = OwedCondition(database_->ReadAll());
     KeepCopy();
   } catch (const fs::filesystem_error& error) {
-    throw Unwritable(folder_, error.code().message());
+    throw Unwritable(folder_, WriteFaultOf(error.code().value()), error.code().message());
   } catch (const DatabaseError& error) {
-    throw Unwritable(folder_, fmt::format("save.db: {}", error.what()));
+    throw Unwritable(folder_, error.fault, fmt::format("save.db: {}", error.what()));
   }
 }
 
@@ -195,12 +213,14 @@ void SaveFile::SetAsideDamaged() const {
 
 void SaveFile::ReplaceSave(std::string_view bytes) const {
   if (!Stands(save_, fs::file_type::directory)) {
-    if (!ReplaceFile(save_, bytes)) throw Unwritable(folder_, "the damaged save cannot be replaced");
+    if (const Written written = ReplaceFile(save_, bytes); !written)
+      throw Unwritable(folder_, written.fault, "the damaged save cannot be replaced");
     return;
   }
   // The folder and the new save change places in one step, and only then does the folder go aside.
   const fs::path beside = save_.string() + ".new";
-  if (!WriteNewFile(beside, bytes)) throw Unwritable(folder_, "the damaged save cannot be replaced");
+  if (const Written written = WriteNewFile(beside, bytes); !written)
+    throw Unwritable(folder_, written.fault, "the damaged save cannot be replaced");
   if (renameat2(AT_FDCWD, beside.c_str(), AT_FDCWD, save_.c_str(), RENAME_EXCHANGE) == 0) {
     if (!MoveToDamaged(beside)) LogError("The damaged save stays as {}", beside.filename().string());
     return;
@@ -222,12 +242,12 @@ StringMap<SavedValue> SaveFile::Load() {
   return database_->ReadAll();
 }
 
-bool SaveFile::Commit(const std::vector<SaveChange>& changes) {
+Written SaveFile::Commit(const std::vector<SaveChange>& changes) {
   try {
     database_->Write(changes);
-    return true;
-  } catch (const DatabaseError&) {
-    return false;
+    return {};
+  } catch (const DatabaseError& error) {
+    return {error.fault};
   }
 }
 

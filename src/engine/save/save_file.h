@@ -29,7 +29,7 @@ public:
   const std::filesystem::path& Folder() const { return folder_; }
 
   StringMap<SavedValue> Load() override;
-  bool Commit(const std::vector<SaveChange>& changes) override;
+  Written Commit(const std::vector<SaveChange>& changes) override;
   void Checkpoint() override;
 
 private:

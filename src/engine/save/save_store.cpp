@@ -81,10 +81,11 @@ bool SaveStore::Commit() {
     SaveChange& change = changes.emplace_back(SaveChange{key, std::nullopt});
     if (const SavedValue* value = Find(key)) change.value = *value;
   }
-  failing_ = !medium_->Commit(changes);
-  if (!failing_) changed_.clear();
-  return !failing_;
+  fault_ = medium_->Commit(changes).fault;
+  if (!Failing()) changed_.clear();
+  return !Failing();
 }
+
 
 void SaveStore::Checkpoint() {
   if (medium_) medium_->Checkpoint();

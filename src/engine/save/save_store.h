@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/string_map.h"
+#include "engine/core/write_fault.h"
 
 #include <optional>
 #include <variant>
@@ -21,8 +22,8 @@ class SaveMedium {
 public:
   virtual ~SaveMedium() = default;
   virtual StringMap<SavedValue> Load() = 0;
-  /// Stores all of the changes or none of them.
-  virtual bool Commit(const std::vector<SaveChange>& changes) = 0;
+  /// Stores all of the changes or none of them, and says why not.
+  virtual Written Commit(const std::vector<SaveChange>& changes) = 0;
   /// Slow housekeeping, asked for at screen changes, where nobody notices.
   virtual void Checkpoint() {}
 };
@@ -56,7 +57,9 @@ public:
   bool Commit();
   void Checkpoint();
   /// True from a failed commit until one succeeds.
-  bool Failing() const { return failing_; }
+  bool Failing() const { return fault_ != WriteFault::None; }
+  /// Why the last commit failed.
+  WriteFault Fault() const { return fault_; }
   const StringMap<SavedValue>& All() const { return values_; }
 
 private:
@@ -65,7 +68,7 @@ private:
   SaveMedium* medium_;
   StringMap<SavedValue> values_;
   std::vector<std::string> changed_;
-  bool failing_ = false;
+  WriteFault fault_ = WriteFault::None;
 };
 
 /// A composite key: `Key("r6l", 3)` is "r6l3".

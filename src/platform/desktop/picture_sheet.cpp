@@ -7,6 +7,8 @@
 #include "engine/scene/run.h"
 #include "platform/desktop/sheet.h"
 
+#include <fmt/core.h>
+
 namespace zestova {
 namespace {
 
@@ -20,15 +22,21 @@ constexpr Vec2 kPlaceAt{0, -132}, kPlaceWellSize{620, 78};
 constexpr Vec2 kPlaceIconAt{-266, 0}, kPlaceIconSize{52, 52}, kPlaceLabelAt{30, 16}, kPathAt{30, -14}, kPathBox{520, 0};
 constexpr Vec2 kOpenAt{-120, -220}, kDoneAt{120, -220}, kButtonSize{210, 78};
 
-constexpr SystemNotice kNoPicture{"ShareFailed", "Share", "chef/sad", "The picture could not be saved.",
-                                  "The disk may be full. Free some space and try again."};
+/// The picture was written just before, so whatever keeps it from the sheet happened to it since.
+std::string WhyNoPicture(const FileBytes& read) {
+  if (read.bytes) return "What stands in its place is not a picture. Try again.";
+  if (read.fault == ReadFault::Missing) return "It is missing from the game's data folder. Try again.";
+  return fmt::format("It could not be read back: {}. Try again.", DamageOf(read.fault, kLargestPicture));
+}
 
 } // namespace
 
 void PictureSheet::Share(const std::filesystem::path& picture, const std::string& title) {
-  std::optional<Pixels> pixels = DecodePicture(ReadFile(picture, kLargestPicture).value_or(""), kLongestSide);
+  const FileBytes read = ReadRegularFile(picture, kLargestPicture);
+  std::optional<Pixels> pixels = DecodePicture(read.bytes.value_or(""), kLongestSide);
   if (!pixels) {
-    ShowNotice(run_, kNoPicture);
+    const std::string details = WhyNoPicture(read);
+    ShowNotice(run_, {"ShareFailed", "Share", "chef/sad", "The picture could not be saved.", details});
     return;
   }
   Vec2 size(pixels->width, pixels->height);

@@ -49,8 +49,9 @@ void Ledger::Complete(const std::string& transactionId, bool consumable) {
   Write();
 }
 
-bool Ledger::Write() const {
-  return ReplaceFile(file_, nlohmann::json(entries_).dump(2));
+bool Ledger::Write() {
+  fault_ = ReplaceFile(file_, nlohmann::json(entries_).dump(2)).fault;
+  return fault_ == WriteFault::None;
 }
 
 } // namespace zestova

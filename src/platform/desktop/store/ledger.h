@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/write_fault.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,15 +22,17 @@ public:
   explicit Ledger(std::filesystem::path file);
 
   const std::vector<Entry>& Entries() const { return entries_; }
-  /// Null, with nothing bought, when the file cannot be written.
+  /// Null, with nothing bought, when the file cannot be written: then Fault() says why.
   const Entry* Record(const std::string& productId);
+  WriteFault Fault() const { return fault_; }
   void Complete(const std::string& transactionId, bool consumable);
 
 private:
-  bool Write() const;
+  bool Write();
 
   std::filesystem::path file_;
   std::vector<Entry> entries_;
+  WriteFault fault_ = WriteFault::None;
 };
 
 } // namespace zestova

@@ -14,8 +14,6 @@ namespace {
 
 constexpr SystemNotice kOwned{"AlreadyOwned", "Test Store", "chef/welcome", "You already own this.",
                               "It can be bought only once, and it stays yours."};
-constexpr SystemNotice kUnrecorded{"PurchaseFailed", "Test Store", "chef/sad", "The purchase did not go through.",
-                                   "The disk may be full. Free some space and try again."};
 
 } // namespace
 
@@ -77,7 +75,10 @@ void TestStore::OpenCheckout(const Shelf& shelf) {
 
 void TestStore::Confirm(const std::string& productId) {
   if (const Ledger::Entry* entry = ledger_.Record(productId)) return Deliver(*entry);
-  ShowNotice(run_, kUnrecorded);
+  // Nothing is granted before the purchase is in the ledger: what kept it from there.
+  const WriteFault fault = ledger_.Fault();
+  const std::string details = fmt::format("{} {} and try again.", CauseSentence(fault), Remedy(fault));
+  ShowNotice(run_, {"PurchaseFailed", "Test Store", "chef/sad", "The purchase did not go through.", details});
   Fail(productId, "PaymentDeclined");
 }
 

@@ -1,0 +1,42 @@
+#include "support/drive_session.h"
+
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zestova {
+
+DriveSession::DriveSession(const std::filesystem::path& data) : fifo_(folder_ / "commands") {
+  // A program that has ended fails the next command rather than the whole test.
+  std::signal(SIGPIPE, SIG_IGN);
+  mkfifo(fifo_.c_str(), 0600);
+  process_.emplace(std::vector<std::string>{"sh", "-c", "exec \"$@\" < \"$0\"", fifo_, Process::Built("zestova-drive"),
+                                            "--data-dir", data});
+  input_ = open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
+}
+
+DriveSession::~DriveSession() {
+  close(input_);
+}
+
+std::string DriveSession::Say(const std::string& commands) {
+  const std::string lines = commands + '\n';
+  EXPECT_EQ(write(input_, lines.data(), lines.size()), ssize_t(lines.size()));
+  answers_ += std::ranges::count(lines, '\n');
+  std::string output;
+  EXPECT_TRUE(Eventually([&] { return std::ranges::count(output = process_->Output(), '\n') >= answers_; }))
+      << process_->Errors();
+  if (output.empty()) return output;
+  output.pop_back();
+  return output.substr(output.rfind('\n') + 1);
+}
+
+int DriveSession::Quit() {
+  close(std::exchange(input_, -1));
+  return process_->Finish();
+}
+
+} // namespace zestova

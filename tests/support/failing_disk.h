@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/temp_folder.h"
+
+#include <filesystem>
+#include <string>
+
+namespace zestova {
+
+/// A real ext4 file system of a few megabytes over an empty folder, on a loop device, which a test can make fail:
+/// once it is shut down, the kernel answers each write, and most reads, with an I/O error (EIO), as a dying disk does.
+/// Like SmallDisk it lives in this process's own mount namespace, and it needs root and mkfs.ext4: elsewhere
+/// Mounted() is false and Refusal() says why.
+class FailingDisk {
+public:
+  explicit FailingDisk(std::filesystem::path folder);
+  FailingDisk(const FailingDisk&) = delete;
+  ~FailingDisk();
+
+  bool Mounted() const { return refusal_.empty(); }
+  const std::string& Refusal() const { return refusal_; }
+
+  /// From now on the disk reports an error for what is asked of it.
+  bool Fail();
+
+private:
+  std::string Mount();
+
+  std::filesystem::path folder_;
+  TempFolder image_;
+  std::string refusal_;
+};
+
+} // namespace zestova
