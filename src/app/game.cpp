@@ -46,7 +46,7 @@ void Game::Open(std::string_view screen) {
 }
 
 bool Game::Quit() {
-  return launched_ ? run_.Quit() : run_.Prefs().Commit();
+  return launched_ ? run_.Quit() : run_.Prefs().Keep();
 }
 
 std::string Game::UnsavedLine() const {

@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/save/save_database.h"
+#include "engine/save/save_place.h"
 
 #include <cstdio>
 #include <cstring>
@@ -243,12 +244,18 @@ StringMap<SavedValue> SaveFile::Load() {
 }
 
 Written SaveFile::Commit(const std::vector<SaveChange>& changes) {
+  // Written anywhere else, the changes would be lost at the next start: they wait for the save to be back.
+  if (const WriteFault away = Place(); away != WriteFault::None) return {away};
   try {
     database_->Write(changes);
     return {};
   } catch (const DatabaseError& error) {
     return {error.fault};
   }
+}
+
+WriteFault SaveFile::Place() const {
+  return SaveAtItsPath(save_);
 }
 
 void SaveFile::Checkpoint() {

@@ -30,6 +30,7 @@ public:
 
   StringMap<SavedValue> Load() override;
   Written Commit(const std::vector<SaveChange>& changes) override;
+  WriteFault Place() const override;
   void Checkpoint() override;
 
 private:

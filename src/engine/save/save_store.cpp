@@ -86,6 +86,11 @@ bool SaveStore::Commit() {
   return !Failing();
 }
 
+bool SaveStore::Keep() {
+  if (!Commit()) return false;
+  if (medium_) fault_ = medium_->Place();
+  return !Failing();
+}
 
 void SaveStore::Checkpoint() {
   if (medium_) medium_->Checkpoint();

@@ -24,6 +24,8 @@ public:
   virtual StringMap<SavedValue> Load() = 0;
   /// Stores all of the changes or none of them, and says why not.
   virtual Written Commit(const std::vector<SaveChange>& changes) = 0;
+  /// Why what was stored would not be found at the next start, if it would not.
+  virtual WriteFault Place() const { return WriteFault::None; }
   /// Slow housekeeping, asked for at screen changes, where nobody notices.
   virtual void Checkpoint() {}
 };
@@ -55,6 +57,8 @@ public:
 
   /// Stores what changed, now. After a failure the changes stay pending for the next commit.
   bool Commit();
+  /// Commits, and then makes sure that all that was stored is where the next start will look: for the end of a run.
+  bool Keep();
   void Checkpoint();
   /// True from a failed commit until one succeeds.
   bool Failing() const { return fault_ != WriteFault::None; }

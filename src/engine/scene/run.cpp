@@ -195,10 +195,9 @@ void Run::SetApplicationPaused(bool paused) {
 
 bool Run::Quit() {
   Tree().ForEachActive([&](Component& component) { faults.Contain([&] { component.OnApplicationQuit(); }); });
-  if (Prefs().Commit()) return true;
   // On a full disk the log has room again once the pages in it are in the save itself.
-  Prefs().Checkpoint();
-  return Prefs().Commit();
+  if (!Prefs().Commit()) Prefs().Checkpoint();
+  return Prefs().Keep();
 }
 
 } // namespace zestova
