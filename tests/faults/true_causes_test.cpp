@@ -137,10 +137,12 @@ TEST_F(StoreOnAFaultyFolder, APurchaseThatCannotBeRecordedSaysWhy) {
        "The disk is full. Free some space and try again."},
       {"a read-only disk", [](SmallDisk& disk, const fs::path&) { EXPECT_TRUE(disk.MakeReadOnly()); },
        "The data folder is not writable. Make that folder writable and try again."},
-      {"a folder with a file in it in place of the ledger's new copy",
+      // One in place of the new copy is set aside, and the write goes on; one in place of the ledger is in the way.
+      {"a folder with a file in it in place of the ledger",
        [](SmallDisk&, const fs::path& folder) {
-         fs::create_directories(folder / "purchases.json.new");
-         ReplaceFile(folder / "purchases.json.new/kept", "the player's own");
+         fs::remove(folder / "purchases.json");
+         fs::create_directories(folder / "purchases.json");
+         ReplaceFile(folder / "purchases.json/kept", "the player's own");
        },
        "Something else stands where the game writes. Move that aside and try again."},
   };
