@@ -18,6 +18,20 @@ constexpr SystemNotice kLost{
     "data folder."};
 constexpr const char* kFailing = "SaveFailing";
 
+/// Where the copy that could not be read is kept, as the save recorded it: a name in the data folder.
+std::string KeptAs(const SaveStore& prefs) {
+  const std::string name = prefs.GetString(SaveFile::kCopyKeptAs);
+  const bool plain = !name.empty() && name.size() <= 64 && name.find('/') == std::string::npos;
+  return plain ? name : "save.last-good.db";
+}
+
+Button& ShowUnreadCopy(Run& run, const SaveStore& prefs) {
+  const std::string details = fmt::format("Nor could the copy from your last visit, so this is a new game. That copy "
+                                          "is kept as {} in the game's data folder, beside the damaged file.",
+                                          KeptAs(prefs));
+  return ShowNotice(run, {kLost.name, kLost.title, kLost.picture, kLost.headline, details});
+}
+
 void ShowFailing(Run& run, WriteFault fault) {
   const std::string details = fmt::format("{} {} before you quit: the game keeps trying and will catch up by itself.",
                                           CauseSentence(fault), Remedy(fault));
@@ -29,8 +43,13 @@ void ShowFailing(Run& run, WriteFault fault) {
 void SaveNotices::OnStarted() {
   if (found_ != SaveFile::Condition::Sound) {
     // Owed until seen: a start that ends before then shows it again.
-    Button& ok = ShowNotice(Game(), found_ == SaveFile::Condition::StartedAfresh ? kLost : kRestored);
-    ok.clicked.Connect(*this, [this] { Prefs().Delete(SaveFile::kNoticeOwed); });
+    using enum SaveFile::Condition;
+    Button& ok = found_ == CopyUnreadable ? ShowUnreadCopy(Game(), Prefs())
+                                          : ShowNotice(Game(), found_ == StartedAfresh ? kLost : kRestored);
+    ok.clicked.Connect(*this, [this] {
+      Prefs().Delete(SaveFile::kNoticeOwed);
+      Prefs().Delete(SaveFile::kCopyKeptAs);
+    });
   }
   Start(WatchWrites());
 }

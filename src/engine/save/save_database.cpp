@@ -1,5 +1,7 @@
 #include "engine/save/save_database.h"
 
+#include "engine/save/save_header.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -112,12 +114,13 @@ void SaveDatabase::Closer::operator()(sqlite3_stmt* statement) const {
 SaveDatabase::SaveDatabase(const std::filesystem::path& file, bool mayBeNew) {
   if (IsTooLongForSqlite(file)) throw DatabaseError("its path is too long", false, WriteFault::PathTooLong);
   Open(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW);
-  if (sqlite3_db_readonly(connection_.get(), "main"))
-    throw DatabaseError("it is read-only", false, WriteFault::NotWritable);
 
   // Closing would otherwise write the log into a file that turned out to be damaged.
   sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   const bool isNew = Examine(mayBeNew);
+  // Known only once the file's header has been read.
+  writable_ = !sqlite3_db_readonly(connection_.get(), "main");
+  if (!writable_) return;
   sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   Execute("PRAGMA synchronous = NORMAL");
@@ -129,27 +132,26 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, bool mayBeNew) {
   erase_ = Prepare("DELETE FROM prefs WHERE key = ?");
 }
 
-SaveDatabase::SaveDatabase(std::string_view save) {
+SaveDatabase::SaveDatabase(std::string_view save, bool mayBeEmpty) {
   Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   if (!save.empty()) {
     auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(save.size()));
     if (!bytes) throw DatabaseError("it does not fit in memory", false);
     std::copy(save.begin(), save.end(), bytes);
     // A save in memory has no log: its header must say so, or it cannot be read.
-    constexpr std::size_t kWriteVersion = 18, kReadVersion = 19, kWithLog = 2, kWithoutLog = 1;
-    for (std::size_t at : {kWriteVersion, kReadVersion})
-      if (at < save.size() && bytes[at] == kWithLog) bytes[at] = kWithoutLog;
+    MendHeader(bytes, save.size());
     Check(sqlite3_deserialize(connection_.get(), "main", bytes, sqlite3_int64(save.size()), sqlite3_int64(save.size()),
                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
   }
-  if (Examine(true)) Execute(kPrefsTable);
+  if (Examine(mayBeEmpty)) Execute(kPrefsTable);
   put_ = Prepare("REPLACE INTO prefs (key, value) VALUES (?, ?)");
   erase_ = Prepare("DELETE FROM prefs WHERE key = ?");
 }
 
-std::string SaveDatabase::Changed(std::string_view save, const SaveChange& change) {
-  SaveDatabase changed(save);
-  changed.Write({change});
+std::string SaveDatabase::Changed(std::string_view save, const std::vector<SaveChange>& changes, bool mayBeEmpty) {
+  SaveDatabase changed(save, mayBeEmpty);
+  // Even with no changes, the transaction shows that the save can be written.
+  changed.Write(changes);
   return changed.Snapshot();
 }
 
@@ -206,6 +208,8 @@ std::string SaveDatabase::Snapshot() {
   sqlite3_int64 size = 0;
   const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(connection_.get(), "main", &size, 0),
                                                               sqlite3_free);
+  // SQLite gives no bytes for a file that holds none.
+  if (!bytes && size == 0) return {};
   if (!bytes) throw DatabaseError("it cannot be copied", false);
   return {reinterpret_cast<const char*>(bytes.get()), std::size_t(size)};
 }

@@ -30,12 +30,18 @@ bool JournalNamesAnother(const std::filesystem::path& journal);
 /// stored in the file runs: a file with a schema other than the game's own is damaged.
 class SaveDatabase {
 public:
-  /// Checks the whole file before it writes anything. An empty one is damaged unless `mayBeNew`.
+  /// Checks the whole file before it writes anything. An empty one is damaged unless `mayBeNew`. A sound file that
+  /// SQLite can only read opens all the same, for what it holds to be carried over: see Writable().
   SaveDatabase(const std::filesystem::path& file, bool mayBeNew);
 
-  /// The bytes of a save that holds what the bytes of `save` hold (nothing, when there are none) with the change
-  /// made. Checked as a file is; nothing touches the disk.
-  static std::string Changed(std::string_view save, const SaveChange& change);
+  /// The bytes of a save that the game can write, which holds what the bytes of `save` hold with the changes made.
+  /// Checked as a file is, whatever its header's odd bytes (save_header.h); nothing touches the disk. No bytes at all
+  /// are a new save, and damage unless `mayBeEmpty`, as is a file with nothing of the game's in it.
+  static std::string Changed(std::string_view save, const std::vector<SaveChange>& changes, bool mayBeEmpty = true);
+
+  /// False for a file that SQLite opened read-only in a writable folder: a header that it would not write, or a
+  /// file of another user's. Nothing can be written to it, but it can be read and copied.
+  bool Writable() const { return writable_; }
 
   StringMap<SavedValue> ReadAll();
   /// In one transaction.
@@ -52,7 +58,7 @@ private:
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
   /// In memory.
-  explicit SaveDatabase(std::string_view save);
+  SaveDatabase(std::string_view save, bool mayBeEmpty);
   void Open(const char* name, int flags);
   /// True for a save with nothing in it yet. Throws unless it is sound.
   bool Examine(bool mayBeNew);
@@ -68,6 +74,7 @@ private:
   std::unique_ptr<sqlite3, Closer> connection_;
   Statement put_, erase_;
   int looksLeft_ = 0;
+  bool writable_ = true;
 };
 
 } // namespace zestova

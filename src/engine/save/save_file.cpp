@@ -2,7 +2,9 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/save/last_good_copy.h"
 #include "engine/save/save_database.h"
+#include "engine/save/save_header.h"
 #include "engine/save/save_place.h"
 
 #include <cstdio>
@@ -39,9 +41,6 @@ std::runtime_error Unwritable(const fs::path& folder) {
   const int error = errno;
   return Unwritable(folder, WriteFaultOf(error), std::strerror(error));
 }
-
-/// Far beyond the save of a player who has everything, and within what a start can hold in memory.
-constexpr std::size_t kLargestSave = 64 << 20;
 
 fs::path DamagedName(const fs::path& folder, int number) {
   return folder / fmt::format("save.damaged-{}.db", number);
@@ -87,7 +86,7 @@ SaveFile::Condition OwedCondition(const StringMap<SavedValue>& values) {
   using enum SaveFile::Condition;
   const auto owed = values.find(SaveFile::kNoticeOwed);
   const int* number = owed == values.end() ? nullptr : std::get_if<int>(&owed->second);
-  if (!number || (*number != int(RestoredFromCopy) && *number != int(StartedAfresh))) return Sound;
+  if (!number || *number < int(RestoredFromCopy) || *number > int(CopyUnreadable)) return Sound;
   return SaveFile::Condition(*number);
 }
 
@@ -115,8 +114,9 @@ private:
   int descriptor_;
 };
 
-SaveFile::SaveFile(fs::path folder)
-    : folder_(std::move(folder)), save_(folder_ / "save.db"), copy_(folder_ / "save.last-good.db") {
+SaveFile::SaveFile(fs::path folder, std::size_t largestCopy)
+    : folder_(std::move(folder)), save_(folder_ / "save.db"), copy_(folder_ / "save.last-good.db"),
+      largestCopy_(largestCopy) {
   try {
     fs::create_directories(folder_);
     if (access(folder_.c_str(), W_OK | X_OK) != 0) throw Unwritable(folder_);
@@ -156,35 +156,51 @@ bool SaveFile::TryOpen() {
   const bool mayBeNew = !fs::exists(save_) || !fs::exists(copy_);
   try {
     database_ = std::make_unique<SaveDatabase>(save_, mayBeNew);
-    return true;
   } catch (const DatabaseError& error) {
     if (!error.damaged) throw;
     LogError("The save is damaged: {}", error.what());
+    // Only a header that SQLite would not have written: every row may still be sound.
+    const FileBytes held = ReadRegularFile(save_, kLargestSave);
+    return held.bytes && HasOddHeader(*held.bytes) && CarryOver(*held.bytes, false);
+  }
+  if (database_->Writable()) return true;
+  LogError("The save can be read but not written: what it holds is carried into a new one");
+  const std::string held = database_->Snapshot();
+  database_.reset();
+  return CarryOver(held, mayBeNew);
+}
+
+bool SaveFile::CarryOver(std::string_view held, bool mayBeNew) {
+  std::string carried;
+  try {
+    carried = SaveDatabase::Changed(held, {}, mayBeNew);
+  } catch (const DatabaseError& error) {
+    if (!error.damaged) throw;
+    LogError("What the save holds cannot be carried over: {}", error.what());
     return false;
   }
+  SetAsideDamaged();
+  ReplaceSave(carried);
+  database_ = std::make_unique<SaveDatabase>(save_, false);
+  return true;
 }
 
 void SaveFile::Recover() {
   // The save that takes the damaged one's place is whole, notice and all, before anything on the disk changes.
-  std::string replacement;
-  const FileBytes lastGood = ReadRegularFile(copy_, kLargestSave);
-  bool copyDamaged = lastGood.Damaged();
-  if (lastGood.bytes) {
-    try {
-      replacement = SaveDatabase::Changed(*lastGood.bytes, NoticeOwed(Condition::RestoredFromCopy));
-    } catch (const DatabaseError& error) {
-      if (!error.damaged) throw;
-      LogError("The copy of the save is damaged: {}", error.what());
-      copyDamaged = true;
-    }
-  } else if (copyDamaged) {
-    LogError("The copy of the save is damaged: {}", DamageOf(lastGood.fault, kLargestSave));
+  const LastGoodCopy copy(copy_, largestCopy_);
+  LastGoodCopy::Restore lastGood = copy.Read({NoticeOwed(Condition::RestoredFromCopy)});
+  if (lastGood.found == LastGoodCopy::Found::Unreadable) {
+    // Moved first, for the notice to say where it is.
+    const std::optional<fs::path> kept = copy.KeepUnreadable();
+    lastGood.save = SaveDatabase::Changed("", {NoticeOwed(Condition::CopyUnreadable),
+                                               {std::string(kCopyKeptAs), (kept ? *kept : copy_).filename().string()}});
+  } else if (lastGood.found != LastGoodCopy::Found::Restored) {
+    lastGood.save = SaveDatabase::Changed("", {NoticeOwed(Condition::StartedAfresh)});
   }
-  if (replacement.empty()) replacement = SaveDatabase::Changed("", NoticeOwed(Condition::StartedAfresh));
 
   SetAsideDamaged();
-  ReplaceSave(replacement);
-  if (copyDamaged && !MoveToDamaged(copy_))
+  ReplaceSave(lastGood.save);
+  if (lastGood.found == LastGoodCopy::Found::Damaged && !MoveToDamaged(copy_))
     throw Unwritable(folder_, "the damaged copy of the save cannot be set aside");
   database_ = std::make_unique<SaveDatabase>(save_, false);
 }
@@ -233,6 +249,8 @@ void SaveFile::ReplaceSave(std::string_view bytes) const {
 
 void SaveFile::KeepCopy() const {
   const std::string snapshot = database_->Snapshot();
+  const LastGoodCopy copy(copy_, largestCopy_);
+  if (!copy.Takes(snapshot) || !copy.MayBeReplaced()) return;
   if (ReplaceFile(copy_, snapshot)) return;
   // Nothing but a folder refuses to be replaced; it goes aside like a damaged copy.
   if (Stands(copy_, fs::file_type::directory) && MoveToDamaged(copy_) && ReplaceFile(copy_, snapshot)) return;

@@ -14,14 +14,21 @@ class SaveDatabase;
 /// Anything but a regular file beside the save, where SQLite keeps its journal, log and index, is set aside alone.
 class SaveFile final : public SaveMedium {
 public:
-  enum class Condition { Sound, RestoredFromCopy, StartedAfresh };
+  /// CopyUnreadable: damaged, and its copy could not be read, so the save started afresh and the copy is kept aside.
+  enum class Condition { Sound, RestoredFromCopy, StartedAfresh, CopyUnreadable };
   /// The number of the Condition in which the save was found, for as long as the player has not seen it. It comes
   /// in the same file as the save that took a damaged one's place, so a start that ends at any moment leaves the
   /// damaged save or the notice owed. The notice deletes it once dismissed.
   static constexpr std::string_view kNoticeOwed = "SaveNoticeOwed";
+  /// The name under which a copy that could not be read is kept, for the notice of it.
+  static constexpr std::string_view kCopyKeptAs = "SaveCopyKeptAs";
+
+  /// Far beyond the save of a player who has everything, and within what a start can hold in memory.
+  static constexpr std::size_t kLargestSave = 64 << 20;
 
   /// Makes the folder if need be. Throws a line for the player when it cannot be written or another game has it.
-  explicit SaveFile(std::filesystem::path folder);
+  /// No copy is kept, or read back, of a save larger than `largestCopy`.
+  explicit SaveFile(std::filesystem::path folder, std::size_t largestCopy = kLargestSave);
   ~SaveFile() override;
 
   /// As long as the notice of it is owed.
@@ -37,6 +44,8 @@ private:
   class FolderLock;
   void SetAsideSideFiles() const;
   bool TryOpen();
+  /// A save that can be read but not written is set aside once what it holds stands at its place in a save that can.
+  bool CarryOver(std::string_view held, bool mayBeNew);
   void Recover();
   /// The damaged save is kept under a free name, its journal and log beside it.
   void SetAsideDamaged() const;
@@ -44,6 +53,7 @@ private:
   void KeepCopy() const;
 
   std::filesystem::path folder_, save_, copy_;
+  std::size_t largestCopy_;
   std::unique_ptr<FolderLock> lock_;
   std::unique_ptr<SaveDatabase> database_;
   Condition condition_ = Condition::Sound;

@@ -1,0 +1,234 @@
+#include "engine/core/files.h"
+#include "engine/save/save_file.h"
+#include "support/as_player.h"
+#include "support/drive_session.h"
+#include "support/temp_folder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace zestova {
+namespace {
+
+namespace fs = std::filesystem;
+using Condition = SaveFile::Condition;
+using testing::HasSubstr;
+
+/// A start of the game that finds the save, stores its coins, and keeps it for the next start.
+struct Start {
+  explicit Start(const fs::path& folder, std::size_t largestCopy = SaveFile::kLargestSave)
+      : file(folder, largestCopy), prefs(&file) {}
+
+  /// Whether the coins were stored where the next start finds them.
+  bool Earn(int coins) {
+    prefs.SetInt("coinsCount", coins);
+    return prefs.Keep();
+  }
+
+  SaveFile file;
+  SaveStore prefs;
+};
+
+/// The coins that a start finds, and how it found the save.
+std::pair<int, Condition> Found(const fs::path& folder, std::size_t largestCopy = SaveFile::kLargestSave) {
+  const Start start(folder, largestCopy);
+  return {start.prefs.GetInt("coinsCount"), start.file.FoundCondition()};
+}
+
+void Poke(const fs::path& file, std::size_t at, unsigned char byte) {
+  std::string bytes = ReadFile(file).value();
+  bytes.at(at) = char(byte);
+  ASSERT_TRUE(ReplaceFile(file, bytes));
+}
+
+void Scribble(const fs::path& file) {
+  ASSERT_TRUE(ReplaceFile(file, std::string(4096, 'x')));
+}
+
+/// Two starts: the copy of the second holds 300 coins, and the save 350.
+void PlayTwice(const fs::path& folder, std::size_t largestCopy = SaveFile::kLargestSave) {
+  EXPECT_TRUE(Start(folder, largestCopy).Earn(300));
+  EXPECT_TRUE(Start(folder, largestCopy).Earn(350));
+}
+
+/// Bytes of the header that SQLite never writes so: it opens such a file read-only, or not at all, though every row
+/// in it is sound.
+constexpr struct {
+  const char* what;
+  std::size_t at;
+  unsigned char byte;
+} kOddHeaders[] = {
+    {"a write version of 3", 18, 3},           {"a write version of 255", 18, 255}, {"a read version of 3", 19, 3},
+    {"a largest share of a page of 0", 21, 0}, {"a mark spelt otherwise", 0, 's'},
+};
+
+TEST(ReadableSave, WhatASaveOrCopyWithAnOddHeaderHoldsIsCarriedIntoOneThatTheGameCanWrite) {
+  for (const auto& [what, at, byte] : kOddHeaders) {
+    SCOPED_TRACE(what);
+    const TempFolder folder;
+    PlayTwice(folder.Path());
+    Poke(folder / "save.db", at, byte);
+    const std::string odd = ReadFile(folder / "save.db").value();
+    {
+      Start start(folder.Path());
+      EXPECT_EQ(start.file.FoundCondition(), Condition::Sound) << "nothing was lost";
+      EXPECT_EQ(start.prefs.GetInt("coinsCount"), 350);
+      EXPECT_TRUE(start.Earn(400)) << "every commit failed";
+    }
+    EXPECT_EQ(ReadFile(folder / "save.damaged-1.db"), odd) << "what was carried over is kept as it was";
+    EXPECT_EQ(Found(folder.Path()), std::pair(400, Condition::Sound));
+
+    // The copy that this start made is one that the next can restore and write.
+    Scribble(folder / "save.db");
+    {
+      Start start(folder.Path());
+      EXPECT_EQ(start.file.FoundCondition(), Condition::RestoredFromCopy);
+      EXPECT_EQ(start.prefs.GetInt("coinsCount"), 400);
+      EXPECT_TRUE(start.Earn(450));
+    }
+
+    // A copy with the odd byte, made before, beside a damaged save: the copy of the start before holds 400.
+    Poke(folder / "save.last-good.db", at, byte);
+    Scribble(folder / "save.db");
+    std::string refusal;
+    try {
+      Start start(folder.Path());
+      EXPECT_EQ(start.file.FoundCondition(), Condition::RestoredFromCopy);
+      EXPECT_EQ(start.prefs.GetInt("coinsCount"), 400);
+      EXPECT_TRUE(start.Earn(500));
+    } catch (const std::runtime_error& error) {
+      refusal = error.what();
+    }
+    EXPECT_EQ(refusal, "") << "the start stopped";
+    EXPECT_EQ(Found(folder.Path()).first, 500);
+  }
+}
+
+TEST(ReadableSave, ASaveOfAnotherUsersInThePlayersFolderIsCarriedIntoOneOfThePlayers) {
+  if (const std::string refusal = as_player::OtherUserRefusal(); !refusal.empty()) GTEST_SKIP() << refusal;
+  const TempFolder home;
+  const fs::path folder = home / "data";
+  PlayTwice(folder);
+  as_player::Give(folder);
+  as_player::GiveAway(folder / "save.db");
+  EXPECT_EQ(as_player::Run([&] {
+              Start start(folder);
+              const int coins = start.prefs.GetInt("coinsCount");
+              return fmt::format("{} coins, {}", coins, start.Earn(400) ? "stored" : "not stored");
+            }),
+            "350 coins, stored");
+  EXPECT_EQ(Found(folder), std::pair(400, Condition::Sound));
+}
+
+/// Coins won in real levels, then a changed byte, then the start: the coins are there, and stay.
+TEST(ReadableSave, CoinsWonInAKitchenOutliveAWriteVersionThatSQLiteWouldNotWrite) {
+  const TempFolder home;
+  const fs::path folder = home / "data";
+  const auto coins = [](DriveSession& drive) {
+    return nlohmann::json::parse(drive.Say("get coinsCount")).value("value", -1);
+  };
+  int won = 0;
+  {
+    DriveSession drive(folder);
+    drive.Say("level 0 0");
+    won = nlohmann::json::parse(drive.Say("autoplay")).value("coins", 0);
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(drive.Quit(), EXIT_SUCCESS);
+  }
+  Poke(folder / "save.db", 18, 3);
+  {
+    DriveSession drive(folder);
+    EXPECT_EQ(coins(drive), won);
+    drive.Say("level 0 1");
+    won += nlohmann::json::parse(drive.Say("autoplay")).value("coins", 0);
+    EXPECT_EQ(drive.Quit(), EXIT_SUCCESS);
+    EXPECT_EQ(drive.Errors(), "");
+  }
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "restored from the copy that the start before kept" : "the next start");
+    if (damaged) Scribble(folder / "save.db");
+    DriveSession drive(folder);
+    EXPECT_EQ(coins(drive), won);
+    EXPECT_EQ(drive.Quit(), EXIT_SUCCESS);
+  }
+}
+
+/// A copy that the player cannot read now: at a start that restores and at one that does not, it is kept, bytes and
+/// all, under a free name, and the next copy goes in its place.
+TEST(UnreadableCopy, IsNeverWrittenOverAndTheNoticeSaysWhereItIsKept) {
+  if (const std::string refusal = as_player::OtherUserRefusal(); !refusal.empty()) GTEST_SKIP() << refusal;
+  for (const bool saveDamaged : {true, false}) {
+    SCOPED_TRACE(saveDamaged ? "beside a damaged save" : "beside a sound save");
+    const TempFolder home;
+    const fs::path folder = home / "data";
+    PlayTwice(folder);
+    if (saveDamaged) Scribble(folder / "save.db");
+    const std::string copy = ReadFile(folder / "save.last-good.db").value();
+    as_player::Give(folder);
+    fs::permissions(folder / "save.last-good.db", fs::perms::none);
+
+    const std::string found = as_player::Run([&] {
+      Start start(folder);
+      return fmt::format("{} {} {}", int(start.file.FoundCondition()), start.prefs.GetInt("coinsCount"),
+                         start.prefs.GetString(SaveFile::kCopyKeptAs));
+    });
+    EXPECT_EQ(found, saveDamaged ? "3 0 save.unreadable-1.db" : "0 350 ");
+    EXPECT_EQ(ReadFile(folder / "save.unreadable-1.db"), copy);
+    if (saveDamaged) {
+      EXPECT_EQ(Found(folder).second, Condition::CopyUnreadable) << "the notice is owed until seen";
+    }
+    // The copy that took its place holds what the save now holds.
+    Scribble(folder / "save.db");
+    EXPECT_EQ(Found(folder).first, saveDamaged ? 0 : 350);
+    EXPECT_EQ(ReadFile(folder / "save.unreadable-1.db"), copy);
+  }
+}
+
+/// A file of SQLite's with nothing of the game's in it.
+std::string EmptyDatabase() {
+  const TempFolder folder;
+  sqlite3* connection = nullptr;
+  sqlite3_open((folder / "empty.db").c_str(), &connection);
+  sqlite3_exec(connection, "PRAGMA user_version = 7", nullptr, nullptr, nullptr);
+  sqlite3_close(connection);
+  return ReadFile(folder / "empty.db").value();
+}
+
+TEST(NoCopy, ACopyThatHoldsNoSaveOfTheGamesIsDamageAndTheStartSaysItIsANewGame) {
+  const struct {
+    const char* what;
+    std::string bytes;
+  } copies[] = {{"empty", ""}, {"an SQLite file with no table", EmptyDatabase()}, {"text", "the player's notes"}};
+  for (const auto& [what, bytes] : copies) {
+    SCOPED_TRACE(what);
+    const TempFolder folder;
+    PlayTwice(folder.Path());
+    ASSERT_TRUE(ReplaceFile(folder / "save.last-good.db", bytes));
+    Scribble(folder / "save.db");
+
+    EXPECT_EQ(Found(folder.Path()), std::pair(0, Condition::StartedAfresh));
+    EXPECT_EQ(ReadFile(folder / "save.damaged-2.db"), bytes) << "the copy is set aside";
+  }
+}
+
+TEST(LargeSave, KeepsTheCopyFromAnEarlierStartWhereANewOneWouldBeTooLargeToReadBack) {
+  constexpr std::size_t kLargest = 64 << 10;
+  const TempFolder folder;
+  PlayTwice(folder.Path(), kLargest);
+  {
+    Start start(folder.Path(), kLargest);
+    start.prefs.SetString("notes", std::string(kLargest, 'n'));
+    EXPECT_TRUE(start.Earn(400));
+  }
+  EXPECT_EQ(Found(folder.Path(), kLargest).first, 400);
+  EXPECT_LE(fs::file_size(folder / "save.last-good.db"), kLargest);
+
+  Scribble(folder / "save.db");
+  EXPECT_EQ(Found(folder.Path(), kLargest), std::pair(350, Condition::RestoredFromCopy));
+}
+
+} // namespace
+} // namespace zestova
