@@ -2,13 +2,14 @@
 #include "engine/save/save_file.h"
 #include "support/as_player.h"
 #include "support/drive_session.h"
+#include "support/failing_disk.h"
 #include "support/temp_folder.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
-#include <sys/stat.h>
+#include <sys/mount.h>
 
 namespace zestova {
 namespace {
@@ -78,7 +79,7 @@ TEST(ReadableSave, WhatASaveOrCopyWithAnOddHeaderHoldsIsCarriedIntoOneThatTheGam
       EXPECT_EQ(start.prefs.GetInt("coinsCount"), 350);
       EXPECT_TRUE(start.Earn(400)) << "every commit failed";
     }
-    EXPECT_EQ(ReadFile(folder / "save.damaged-1.db"), odd) << "what was carried over is kept as it was";
+    EXPECT_TRUE(ReadFile(folder / "save.damaged-1.db") == odd) << "what was carried over is kept as it was";
     EXPECT_EQ(Found(folder.Path()), std::pair(400, Condition::Sound));
 
     // The copy that this start made is one that the next can restore and write.
@@ -176,15 +177,35 @@ TEST(UnreadableCopy, IsNeverWrittenOverAndTheNoticeSaysWhereItIsKept) {
                          start.prefs.GetString(SaveFile::kCopyKeptAs));
     });
     EXPECT_EQ(found, saveDamaged ? "3 0 save.unreadable-1.db" : "0 350 ");
-    EXPECT_EQ(ReadFile(folder / "save.unreadable-1.db"), copy);
+    EXPECT_TRUE(ReadFile(folder / "save.unreadable-1.db") == copy);
     if (saveDamaged) {
       EXPECT_EQ(Found(folder).second, Condition::CopyUnreadable) << "the notice is owed until seen";
     }
     // The copy that took its place holds what the save now holds.
     Scribble(folder / "save.db");
     EXPECT_EQ(Found(folder).first, saveDamaged ? 0 : 350);
-    EXPECT_EQ(ReadFile(folder / "save.unreadable-1.db"), copy);
+    EXPECT_TRUE(ReadFile(folder / "save.unreadable-1.db") == copy);
   }
+}
+
+TEST(UnreadableCopy, OnADiskThatReportsAnErrorStaysWhereItIsAndTheStartBeginsAfresh) {
+  const TempFolder folder, elsewhere;
+  FailingDisk disk(elsewhere.Path());
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Refusal();
+  PlayTwice(folder.Path());
+  Scribble(folder / "save.db");
+  // The copy alone lies on the failing disk: a file of it is mounted over the copy's name.
+  const fs::path copy = folder / "save.last-good.db";
+  fs::copy_file(copy, elsewhere / "copy.db");
+  ASSERT_EQ(mount((elsewhere / "copy.db").c_str(), copy.c_str(), nullptr, MS_BIND, nullptr), 0);
+  ASSERT_TRUE(disk.Fail());
+  for (int start = 0; start < 2; ++start) {
+    Start game(folder.Path());
+    EXPECT_EQ(game.file.FoundCondition(), Condition::CopyUnreadable);
+    EXPECT_EQ(game.prefs.GetString(SaveFile::kCopyKeptAs), "save.last-good.db");
+    EXPECT_TRUE(game.Earn(10));
+  }
+  umount2(copy.c_str(), MNT_DETACH);
 }
 
 /// A file of SQLite's with nothing of the game's in it.
@@ -210,7 +231,7 @@ TEST(NoCopy, ACopyThatHoldsNoSaveOfTheGamesIsDamageAndTheStartSaysItIsANewGame) 
     Scribble(folder / "save.db");
 
     EXPECT_EQ(Found(folder.Path()), std::pair(0, Condition::StartedAfresh));
-    EXPECT_EQ(ReadFile(folder / "save.damaged-2.db"), bytes) << "the copy is set aside";
+    EXPECT_TRUE(ReadFile(folder / "save.damaged-2.db") == bytes) << "the copy is set aside";
   }
 }
 
