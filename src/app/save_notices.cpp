@@ -18,17 +18,13 @@ constexpr SystemNotice kLost{
     "data folder."};
 constexpr const char* kFailing = "SaveFailing";
 
-/// Where the copy that could not be read is kept, as the save recorded it: a name in the data folder.
-std::string KeptAs(const SaveStore& prefs) {
+/// Names the copy that could not be read where the save recorded a plain name in the data folder for it.
+Button& ShowUnreadCopy(Run& run, const SaveStore& prefs) {
   const std::string name = prefs.GetString(SaveFile::kCopyKeptAs);
   const bool plain = !name.empty() && name.size() <= 64 && name.find('/') == std::string::npos;
-  return plain ? name : "save.last-good.db";
-}
-
-Button& ShowUnreadCopy(Run& run, const SaveStore& prefs) {
   const std::string details = fmt::format("Nor could the copy from your last visit, so this is a new game. That copy "
-                                          "is kept as {} in the game's data folder, beside the damaged file.",
-                                          KeptAs(prefs));
+                                          "is kept{} in the game's data folder, beside the damaged file.",
+                                          plain ? " as " + name : "");
   return ShowNotice(run, {kLost.name, kLost.title, kLost.picture, kLost.headline, details});
 }
 

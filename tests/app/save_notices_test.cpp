@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "engine/save/save_file.h"
 #include "support/full_disk.h"
 #include "support/journey.h"
 
@@ -47,6 +48,18 @@ TEST_F(SaveTrouble, TheNoticeOfADamagedSaveIsOwedUntilThePlayerHasSeenIt) {
     EXPECT_FALSE(Shown(notice)) << "after it was seen";
     Quit();
   }
+}
+
+TEST_F(SaveTrouble, TheNoticeOfACopyThatCouldNotBeReadSaysWhereItIsKeptUntilSeen) {
+  Prefs().SetInt(SaveFile::kNoticeOwed, int(SaveFile::Condition::CopyUnreadable));
+  Prefs().SetString(SaveFile::kCopyKeptAs, "save.unreadable-2.db");
+  OpenEmptyScreen();
+  EXPECT_TRUE(Shown("Nor could the copy from your last visit, so this is a new game. That copy is kept as "
+                    "save.unreadable-2.db in the game's data folder, beside the damaged file."));
+  Tap("SaveLost/Body/OkBtn");
+  WaitUntilGone("SaveLost");
+  EXPECT_FALSE(Prefs().Has(SaveFile::kNoticeOwed));
+  EXPECT_FALSE(Prefs().Has(SaveFile::kCopyKeptAs));
 }
 
 TEST_F(SaveTrouble, AFailedWriteIsToldOnceAndTriedAgain) {

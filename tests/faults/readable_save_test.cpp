@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 
 #include <fmt/core.h>
+#include <functional>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -108,20 +109,30 @@ TEST(ReadableSave, WhatASaveOrCopyWithAnOddHeaderHoldsIsCarriedIntoOneThatTheGam
   }
 }
 
-TEST(ReadableSave, ASaveOfAnotherUsersInThePlayersFolderIsCarriedIntoOneOfThePlayers) {
+TEST(ReadableSave, ASaveThatThePlayerCannotWriteInTheirOwnFolderIsCarriedIntoOneThatTheyCan) {
   if (const std::string refusal = as_player::OtherUserRefusal(); !refusal.empty()) GTEST_SKIP() << refusal;
-  const TempFolder home;
-  const fs::path folder = home / "data";
-  PlayTwice(folder);
-  as_player::Give(folder);
-  as_player::GiveAway(folder / "save.db");
-  EXPECT_EQ(as_player::Run([&] {
-              Start start(folder);
-              const int coins = start.prefs.GetInt("coinsCount");
-              return fmt::format("{} coins, {}", coins, start.Earn(400) ? "stored" : "not stored");
-            }),
-            "350 coins, stored");
-  EXPECT_EQ(Found(folder), std::pair(400, Condition::Sound));
+  const struct {
+    const char* what;
+    std::function<void(const fs::path& save)> spoil;
+  } cases[] = {
+      {"another user's", [](const fs::path& save) { as_player::GiveAway(save); }},
+      {"of mode 0444", [](const fs::path& save) { fs::permissions(save, fs::perms(0444)); }},
+  };
+  for (const auto& [what, spoil] : cases) {
+    SCOPED_TRACE(what);
+    const TempFolder home;
+    const fs::path folder = home / "data";
+    PlayTwice(folder);
+    as_player::Give(folder);
+    spoil(folder / "save.db");
+    EXPECT_EQ(as_player::Run([&] {
+                Start start(folder);
+                const int coins = start.prefs.GetInt("coinsCount");
+                return fmt::format("{} coins, {}", coins, start.Earn(400) ? "stored" : "not stored");
+              }),
+              "350 coins, stored");
+    EXPECT_EQ(Found(folder), std::pair(400, Condition::Sound));
+  }
 }
 
 /// Coins won in real levels, then a changed byte, then the start: the coins are there, and stay.

@@ -158,10 +158,14 @@ bool SaveFile::TryOpen() {
     database_ = std::make_unique<SaveDatabase>(save_, mayBeNew);
   } catch (const DatabaseError& error) {
     if (!error.damaged) throw;
-    LogError("The save is damaged: {}", error.what());
     // Only a header that SQLite would not have written: every row may still be sound.
     const FileBytes held = ReadRegularFile(save_, kLargestSave);
-    return held.bytes && HasOddHeader(*held.bytes) && CarryOver(*held.bytes, false);
+    if (held.bytes && HasOddHeader(*held.bytes) && CarryOver(*held.bytes, false)) {
+      LogError("The save's header is not SQLite's ({}): what it holds is carried into a new one", error.what());
+      return true;
+    }
+    LogError("The save is damaged: {}", error.what());
+    return false;
   }
   if (database_->Writable()) return true;
   LogError("The save can be read but not written: what it holds is carried into a new one");
