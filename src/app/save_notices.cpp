@@ -1,5 +1,6 @@
 #include "app/save_notices.h"
 
+#include "app/lost_visit_notice.h"
 #include "engine/scene/run.h"
 #include "engine/widgets/button.h"
 #include "platform/desktop/sheet.h"
@@ -29,7 +30,10 @@ void ShowFailing(Run& run, WriteFault fault) {
 void SaveNotices::OnStarted() {
   if (found_ != SaveFile::Condition::Sound) {
     // Owed until seen: a start that ends before then shows it again.
-    Button& ok = ShowNotice(Game(), found_ == SaveFile::Condition::StartedAfresh ? kLost : kRestored);
+    using enum SaveFile::Condition;
+    Button& ok = ShowNotice(Game(), found_ == LastVisitLost   ? LostVisitNotice()
+                                    : found_ == StartedAfresh ? kLost
+                                                              : kRestored);
     ok.clicked.Connect(*this, [this] { Prefs().Delete(SaveFile::kNoticeOwed); });
   }
   Start(WatchWrites());

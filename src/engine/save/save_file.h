@@ -14,7 +14,8 @@ class SaveDatabase;
 /// Anything but a regular file beside the save, where SQLite keeps its journal, log and index, is set aside alone.
 class SaveFile final : public SaveMedium {
 public:
-  enum class Condition { Sound, RestoredFromCopy, StartedAfresh };
+  /// LastVisitLost: the save's log held a visit that could not be read, and a copy of it is kept.
+  enum class Condition { Sound, RestoredFromCopy, StartedAfresh, LastVisitLost };
   /// The number of the Condition in which the save was found, for as long as the player has not seen it. It comes
   /// in the same file as the save that took a damaged one's place, so a start that ends at any moment leaves the
   /// damaged save or the notice owed. The notice deletes it once dismissed.
@@ -35,7 +36,6 @@ public:
 
 private:
   class FolderLock;
-  void SetAsideSideFiles() const;
   bool TryOpen();
   void Recover();
   /// The damaged save is kept under a free name, its journal and log beside it.
@@ -47,6 +47,7 @@ private:
   std::unique_ptr<FolderLock> lock_;
   std::unique_ptr<SaveDatabase> database_;
   Condition condition_ = Condition::Sound;
+  bool lastVisitLost_ = false;
 };
 
 } // namespace zestova
