@@ -193,19 +193,23 @@ TEST(DamagedLog, ThatHoldsACommitIsCopiedAsideAndToldOf) {
   }
 }
 
-/// The real game as the player: a won level in the log alone, and the game killed. A log made read-only keeps the
-/// win; one whose header is damaged is kept aside, and the player is told.
+/// The real game as the player: a won level in the log alone, and the game killed. A log made read-only, or a save
+/// given to another user, keeps the win; a log whose header is damaged is kept aside, and the player is told.
 TEST(DamagedLog, AWinInTheLogAloneIsKeptOrToldOf) {
   const struct {
     const char* what;
-    std::function<void(const fs::path& log)> spoil;
-    bool won;
+    std::function<void(const fs::path& folder)> spoil;
+    bool anotherUsers, won;
   } cases[] = {
-      {"made read-only", [](const fs::path& log) { Chmod(log, 0444); }, true},
-      {"damaged in its header", [](const fs::path& log) { Damage(log, 25); }, false},
+      {"its log made read-only", [](const fs::path& folder) { Chmod(folder / "save.db-wal", 0444); }, false, true},
+      {"its save given to another user", [](const fs::path& folder) { as_player::GiveAway(folder / "save.db"); }, true,
+       true},
+      {"its log damaged in its header", [](const fs::path& folder) { Damage(folder / "save.db-wal", 25); }, false,
+       false},
   };
-  for (const auto& [what, spoil, won] : cases) {
+  for (const auto& [what, spoil, anotherUsers, won] : cases) {
     SCOPED_TRACE(what);
+    if (anotherUsers && !as_player::OtherUserRefusal().empty()) continue;
     const TempFolder folder;
     as_player::Give(folder.Path());
     {
@@ -216,7 +220,7 @@ TEST(DamagedLog, AWinInTheLogAloneIsKeptOrToldOf) {
       game.Kill();
     }
     ASSERT_TRUE(fs::exists(folder / "save.db-wal"));
-    spoil(folder / "save.db-wal");
+    spoil(folder.Path());
 
     DriveSession game(folder.Path(), as_player::Command());
     EXPECT_EQ(game.Say("get AC_LevelsWon").ends_with("\"value\":1}"), won);

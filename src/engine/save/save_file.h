@@ -11,7 +11,8 @@ class SaveDatabase;
 
 /// The save as `save.db`, an SQLite file in the data folder, which it keeps locked for as long as it lives.
 /// Each start keeps a last good copy. A damaged save is set aside, never overwritten, and that copy takes its place.
-/// Anything but a regular file beside the save, where SQLite keeps its journal, log and index, is set aside alone.
+/// Anything but a regular file beside the save, where SQLite keeps its journal, log and index, is set aside alone; a
+/// file of the save that the player cannot write is carried into one of the game's own first (SideFiles).
 class SaveFile final : public SaveMedium {
 public:
   /// LastVisitLost: the save's log held a visit that could not be read, and a copy of it is kept.

@@ -13,7 +13,7 @@ namespace {
 /// The log begins with 32 bytes: a mark, the format's version, the page size, a checkpoint count, two salts and the
 /// sum of the 24 bytes before it. Each frame then has 24 bytes of its own (the page's number, the save's size in
 /// pages when the frame ends a transaction, the salts again and the running sum) and the page.
-constexpr std::size_t kHeaderBytes = 32, kSummedHeaderBytes = 24, kFrameHeaderBytes = 24;
+constexpr std::size_t kHeaderBytes = kLogHeaderBytes, kSummedHeaderBytes = 24, kFrameHeaderBytes = 24;
 constexpr std::uint32_t kMark = 0x377f0682, kVersion = 3007000;
 constexpr std::uint32_t kSmallestPage = 512, kLargestPage = 65536;
 

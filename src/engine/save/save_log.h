@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+
 namespace zestova {
+
+/// A log of no more bytes than its header holds no frame.
+inline constexpr std::size_t kLogHeaderBytes = 32;
 
 /// Whether the save's log, open for reading at `log`, holds a committed transaction that SQLite will not play: one
 /// behind a header that fails its sum, or behind a frame that breaks the chain of sums. SQLite skips such frames

@@ -92,7 +92,9 @@ int CopyAll(int in, int out) {
 
 /// A copy of the log under a free name beside it, made afresh and never through anything that stands there.
 bool KeepCopy(const fs::path& log, int in) {
-  for (int number = 1;; ++number) {
+  // Far more than anyone keeps, and a bound on a folder that refuses every name.
+  constexpr int kMostNames = 100'000;
+  for (int number = 1; number <= kMostNames; ++number) {
     const fs::path copy = fmt::format("{}.damaged{}", log.string(), number == 1 ? "" : fmt::format("-{}", number));
     const Opened out(open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpening, 0666));
     if (!out && errno == EEXIST) continue;
@@ -100,6 +102,7 @@ bool KeepCopy(const fs::path& log, int in) {
     if (out) unlink(copy.c_str());
     return false;
   }
+  return false;
 }
 
 /// The file's bytes go into a file of the game's own, which then takes its place in one step; the file itself is
@@ -162,7 +165,7 @@ void SideFiles::MakeOwn(const fs::path& file, bool log) {
       throw CannotSave(file, "cannot be read", errno, fmt::format("Make {} readable and writable", Name(file)));
     LogError("{} cannot be read ({}), and is set aside", Name(file), std::strerror(errno));
     // A journal holds only what an unfinished transaction changed; a log may hold the last visit.
-    lastVisitLost_ = lastVisitLost_ || (log && StatusOf(file).st_size > 32);
+    lastVisitLost_ = lastVisitLost_ || (log && StatusOf(file).st_size > off_t(kLogHeaderBytes));
     MoveAsideOrRefuse(file, "unreadable");
     return;
   }
