@@ -110,13 +110,6 @@ TEST(FilesThePlayerCannotWrite, AreCarriedIntoFilesOfTheGamesOwnAndSetAside) {
          Chmod(folder / "save.db-shm", 0600);
        },
        true, kept, "save.db-shm.unwritable"},
-      {"a log that the player cannot read",
-       [](const fs::path& folder) {
-         as_player::GiveAway(folder / "save.db-wal");
-         Chmod(folder / "save.db-wal", 0600);
-       },
-       true, fmt::format("{} coins, the last visit lost, the next commit lands", kEarlierCoins),
-       "save.db-wal.unreadable"},
   };
   for (const auto& [what, spoil, anotherUsers, says, aside] : cases) {
     SCOPED_TRACE(what);
@@ -136,18 +129,33 @@ TEST(FilesThePlayerCannotWrite, AreCarriedIntoFilesOfTheGamesOwnAndSetAside) {
   }
 }
 
-/// Nothing is lost by stopping: the line says which file and what the player can do about it.
-TEST(FilesThePlayerCannotWrite, ASaveThatThePlayerCannotReadStopsTheStartWithWordsThatNameIt) {
+/// What cannot be read is not set aside, since the save would go on without it for good: the start stops with a line
+/// that names each file and what helps, and once the player gives them back nothing is lost.
+TEST(FilesThePlayerCannotRead, StopTheStartWithWordsThatNameThemAndLoseNothing) {
   if (const std::string refusal = as_player::OtherUserRefusal(); !refusal.empty()) GTEST_SKIP() << refusal;
-  const TempFolder folder;
-  KilledAfterAVisit(folder.Path());
-  as_player::GiveAway(folder / "save.db");
-  Chmod(folder / "save.db", 0600);
-  EXPECT_EQ(StartAsThePlayer(folder.Path()),
-            fmt::format("threw: The game cannot save in {} (save.db cannot be read: Permission denied). Make save.db "
-                        "readable and writable or choose another with --data-dir.",
-                        folder.Path().string()));
-  EXPECT_EQ(fs::file_size(folder / "save.db"), fs::file_size(folder / "save.last-good.db"));
+  const struct {
+    std::vector<const char*> taken;
+    const char* names;
+  } cases[] = {
+      {{"save.db"}, "save.db"},
+      {{"save.db-wal"}, "save.db-wal"},
+      {{"save.db", "save.db-wal", "save.db-shm"}, "save.db and save.db-wal"},
+  };
+  for (const auto& [taken, names] : cases) {
+    SCOPED_TRACE(names);
+    const TempFolder folder;
+    KilledAfterAVisit(folder.Path());
+    for (const char* file : taken) {
+      as_player::GiveAway(folder / file);
+      Chmod(folder / file, 0600);
+    }
+    EXPECT_EQ(StartAsThePlayer(folder.Path()),
+              fmt::format("threw: The game cannot save in {} ({} cannot be read: Permission denied). Make {} readable "
+                          "and writable or choose another with --data-dir.",
+                          folder.Path().string(), names, names));
+    as_player::Give(folder.Path());
+    EXPECT_EQ(StartAsThePlayer(folder.Path()), fmt::format("{} coins, sound, the next commit lands", kLastVisitsCoins));
+  }
 }
 
 void Damage(const fs::path& file, std::size_t at) {

@@ -42,11 +42,23 @@ std::string Name(const fs::path& file) {
   return file.filename().string();
 }
 
-/// A line for the player that names the file, what the system said about it, and what helps.
-std::runtime_error CannotSave(const fs::path& file, std::string_view what, int error, std::string_view remedy = {}) {
+/// A line for the player that names the files, what the system said about them, and what helps.
+std::runtime_error CannotSave(const fs::path& folder, std::string_view names, std::string_view what, int error,
+                              std::string_view remedy) {
   return std::runtime_error(fmt::format("The game cannot save in {} ({} {}: {}). {} or choose another with --data-dir.",
-                                        file.parent_path().string(), Name(file), what, std::strerror(error),
-                                        remedy.empty() ? Remedy(WriteFaultOf(error)) : remedy));
+                                        folder.string(), names, what, std::strerror(error), remedy));
+}
+
+std::runtime_error CannotSave(const fs::path& file, std::string_view what, int error, std::string_view remedy = {}) {
+  return CannotSave(file.parent_path(), Name(file), what, error, remedy.empty() ? Remedy(WriteFaultOf(error)) : remedy);
+}
+
+/// "save.db", "save.db and save.db-wal", "save.db, save.db-journal and save.db-wal".
+std::string Listed(const std::vector<std::string>& names) {
+  std::string listed;
+  for (std::size_t at = 0; at < names.size(); ++at)
+    listed += (at == 0 ? "" : at + 1 == names.size() ? " and " : ", ") + names[at];
+  return listed;
 }
 
 struct stat StatusOf(const fs::path& file) {
@@ -128,6 +140,7 @@ void Carry(const fs::path& file, int in) {
 } // namespace
 
 SideFiles::SideFiles(const fs::path& save) : save_(save) {
+  if (S_ISREG(StatusOf(save).st_mode)) MakeOwn(save, false);
   for (const auto& [side, suffix] : kSideFiles) {
     const fs::path file = save.string() + std::string(suffix);
     if (!Stands(file)) continue;
@@ -147,7 +160,12 @@ SideFiles::SideFiles(const fs::path& save) : save_(save) {
     }
     MakeOwn(file, side == Side::Log);
   }
-  if (S_ISREG(StatusOf(save).st_mode)) MakeOwn(save, false);
+  // Set aside, what they hold would be lost for good once the save goes on without it; the player can give them back.
+  if (!unreadable_.empty()) {
+    const std::string names = Listed(unreadable_);
+    throw CannotSave(save.parent_path(), names, "cannot be read", unreadableError_,
+                     fmt::format("Make {} readable and writable", names));
+  }
 }
 
 void SideFiles::MakeOwn(const fs::path& file, bool log) {
@@ -161,12 +179,14 @@ void SideFiles::MakeOwn(const fs::path& file, bool log) {
   }
   const Opened in(open(file.c_str(), O_RDONLY | kOpening));
   if (!in) {
-    if (file == save_)
-      throw CannotSave(file, "cannot be read", errno, fmt::format("Make {} readable and writable", Name(file)));
-    LogError("{} cannot be read ({}), and is set aside", Name(file), std::strerror(errno));
-    // A journal holds only what an unfinished transaction changed; a log may hold the last visit.
-    lastVisitLost_ = lastVisitLost_ || (log && StatusOf(file).st_size > off_t(kLogHeaderBytes));
-    MoveAsideOrRefuse(file, "unreadable");
+    const int error = errno;
+    // A log of no frame, or an empty journal, holds nothing to read.
+    if (file != save_ && StatusOf(file).st_size <= off_t(log ? kLogHeaderBytes : 0)) {
+      MoveAsideOrRefuse(file, "unreadable");
+      return;
+    }
+    if (unreadable_.empty()) unreadableError_ = error;
+    unreadable_.push_back(Name(file));
     return;
   }
   LogError("{} cannot be written, and what it holds is carried into a file of the game's own", Name(file));
