@@ -74,7 +74,7 @@ TEST(TrueCauses, AStartThatCannotSaveNamesWhatTheSystemSaw) {
          for (const char* file : {"save.db", "save.last-good.db"}) fs::copy_file(made / file, folder / file);
          return RefusalOf(folder);
        },
-       "(the disk is full). Free some space"},
+       "(the disk is full: it has room for no more files). Free some space"},
       {"a disk that reports an error",
        [](const fs::path& folder) {
          FailingDisk disk(folder);

@@ -23,6 +23,8 @@ std::runtime_error Unwritable(const fs::path& folder, WriteFault fault, std::str
   std::string cause(detail);
   if (fault == WriteFault::DiskError || fault == WriteFault::InTheWay)
     cause = fmt::format("{}: {}", Cause(fault), detail);
+  else if (fault == WriteFault::DiskFull && HoldsNoMoreFiles(folder))
+    cause = fmt::format("{}: it has room for no more files", Cause(fault));
   else if (fault != WriteFault::NotWritable)
     cause = Cause(fault);
   return std::runtime_error(fmt::format("The game cannot save in {} ({}). {} or choose another with --data-dir.",

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace zestova {
@@ -207,6 +208,11 @@ WriteFault WhySideFilesCannotBeMade(const fs::path& save) {
     unlink(file.c_str());
   }
   return WriteFault::None;
+}
+
+bool HoldsNoMoreFiles(const fs::path& folder) {
+  struct statvfs disk {};
+  return statvfs(folder.c_str(), &disk) == 0 && disk.f_files > 0 && disk.f_favail == 0;
 }
 
 } // namespace zestova

@@ -36,4 +36,7 @@ private:
 /// hides a full disk behind a file that is not there. WriteFault::None when they can be made.
 WriteFault WhySideFilesCannotBeMade(const std::filesystem::path& save);
 
+/// The file system of the folder has room for bytes but not for one more file: a full disk of another kind.
+bool HoldsNoMoreFiles(const std::filesystem::path& folder);
+
 } // namespace zestova
