@@ -1,5 +1,6 @@
 #include "app/save_notices.h"
 
+#include "app/lost_visit_notice.h"
 #include "engine/scene/run.h"
 #include "engine/widgets/button.h"
 #include "platform/desktop/sheet.h"
@@ -41,7 +42,9 @@ void SaveNotices::OnStarted() {
     // Owed until seen: a start that ends before then shows it again.
     using enum SaveFile::Condition;
     Button& ok = found_ == CopyUnreadable ? ShowUnreadCopy(Game(), Prefs())
-                                          : ShowNotice(Game(), found_ == StartedAfresh ? kLost : kRestored);
+                                          : ShowNotice(Game(), found_ == LastVisitLost   ? LostVisitNotice()
+                                                               : found_ == StartedAfresh ? kLost
+                                                                                         : kRestored);
     ok.clicked.Connect(*this, [this] {
       Prefs().Delete(SaveFile::kNoticeOwed);
       Prefs().Delete(SaveFile::kCopyKeptAs);

@@ -19,6 +19,8 @@
 #include "support/mutations.h"
 
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zestova {
 namespace {
@@ -177,6 +179,31 @@ TEST_F(OutsideBytes, SaveFile) {
     SaveStore prefs(&file);
     prefs.SetInt("mark", 1);
     EXPECT_TRUE(prefs.Commit());
+  });
+}
+
+/// A log left by a killed game, damaged anywhere: the start keeps the visit before or the last, and can write.
+TEST_F(OutsideBytes, SaveLog) {
+  const TempFolder killed;
+  if (const pid_t child = fork(); child == 0) {
+    { SaveFile(killed.Path()).Commit({{"coinsCount", SavedValue(172)}}); }
+    SaveFile file(killed.Path());
+    file.Commit({{"coinsCount", SavedValue(388)}});
+    file.Commit({{"gemsCount", SavedValue(5)}});
+    _exit(0);
+  } else {
+    waitpid(child, nullptr, 0);
+  }
+  const std::string save = ReadFile(killed / "save.db").value();
+  ForEachMutation(ReadFile(killed / "save.db-wal").value(), 40, [&](const std::string& log) {
+    const TempFolder folder;
+    std::ofstream(folder / "save.db", std::ios::binary) << save;
+    std::ofstream(folder / "save.db-wal", std::ios::binary) << log;
+    SaveFile file(folder.Path());
+    const int coins = SaveStore(&file).GetInt("coinsCount");
+    EXPECT_TRUE(coins == 172 || coins == 388) << coins;
+    EXPECT_NE(file.FoundCondition(), SaveFile::Condition::RestoredFromCopy);
+    EXPECT_TRUE(file.Commit({{"mark", SavedValue(1)}}));
   });
 }
 

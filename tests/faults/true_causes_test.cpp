@@ -66,6 +66,15 @@ TEST(TrueCauses, AStartThatCannotSaveNamesWhatTheSystemSaw) {
          return RefusalOf(folder);
        },
        "(the disk is full). Free some space"},
+      {"a disk with no file left to make, holding the save and its copy",
+       [](const fs::path& folder) {
+         const TempFolder made;
+         { SaveFile save(made.Path()); }
+         SmallDisk disk(folder, kDiskBytes, 3);
+         for (const char* file : {"save.db", "save.last-good.db"}) fs::copy_file(made / file, folder / file);
+         return RefusalOf(folder);
+       },
+       "(the disk is full: it has room for no more files). Free some space"},
       {"a disk that reports an error",
        [](const fs::path& folder) {
          FailingDisk disk(folder);

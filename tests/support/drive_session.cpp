@@ -9,12 +9,15 @@
 
 namespace zestova {
 
-DriveSession::DriveSession(const std::filesystem::path& data) : fifo_(folder_ / "commands") {
+DriveSession::DriveSession(const std::filesystem::path& data, const std::vector<std::string>& before)
+    : fifo_(folder_ / "commands") {
   // A program that has ended fails the next command rather than the whole test.
   std::signal(SIGPIPE, SIG_IGN);
   mkfifo(fifo_.c_str(), 0600);
-  process_.emplace(std::vector<std::string>{"sh", "-c", "exec \"$@\" < \"$0\"", fifo_, Process::Built("zestova-drive"),
-                                            "--data-dir", data});
+  std::vector<std::string> command{"sh", "-c", "exec \"$@\" < \"$0\"", fifo_};
+  command.insert(command.end(), before.begin(), before.end());
+  command.insert(command.end(), {Process::Built("zestova-drive"), "--data-dir", data});
+  process_.emplace(command);
   input_ = open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
 }
 
@@ -32,6 +35,11 @@ std::string DriveSession::Say(const std::string& commands) {
   if (output.empty()) return output;
   output.pop_back();
   return output.substr(output.rfind('\n') + 1);
+}
+
+void DriveSession::Kill() {
+  process_->Send(SIGKILL);
+  process_->Finish();
 }
 
 int DriveSession::Quit() {

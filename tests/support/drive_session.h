@@ -5,13 +5,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zestova {
 
 /// The driving program on a data folder, given one command at a time, each once the one before has its answer.
 class DriveSession {
 public:
-  explicit DriveSession(const std::filesystem::path& data);
+  /// `before` begins the command, as as_player::Command() does.
+  explicit DriveSession(const std::filesystem::path& data, const std::vector<std::string>& before = {});
   DriveSession(const DriveSession&) = delete;
   ~DriveSession();
 
@@ -19,6 +21,8 @@ public:
   std::string Say(const std::string& commands);
   /// Ends the input, which quits the game, and gives the exit code.
   int Quit();
+  /// Ends the game as a crash or the system would, in the middle of whatever it does.
+  void Kill();
   std::string Errors() const { return process_->Errors(); }
 
 private:

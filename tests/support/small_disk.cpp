@@ -23,8 +23,9 @@ const std::string& OwnMounts() {
   return refusal;
 }
 
-SmallDisk::SmallDisk(std::filesystem::path folder, std::size_t bytes) : folder_(std::move(folder)) {
-  const std::string options = fmt::format("size={},mode=0700", bytes);
+SmallDisk::SmallDisk(std::filesystem::path folder, std::size_t bytes, std::size_t inodes) : folder_(std::move(folder)) {
+  std::string options = fmt::format("size={},mode=0700", bytes);
+  if (inodes > 0) options += fmt::format(",nr_inodes={}", inodes);
   std::string reason = OwnMounts();
   if (reason.empty() && mount("zestova-test", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
     reason = std::strerror(errno);

@@ -13,7 +13,8 @@ const std::string& OwnMounts();
 /// unmounted when this goes. Mounting needs root, as CI has: elsewhere Mounted() is false and Refusal() says why.
 class SmallDisk {
 public:
-  SmallDisk(std::filesystem::path folder, std::size_t bytes);
+  /// With `inodes`, it holds no more files and folders than that, itself among them.
+  SmallDisk(std::filesystem::path folder, std::size_t bytes, std::size_t inodes = 0);
   SmallDisk(const SmallDisk&) = delete;
   ~SmallDisk();
 

@@ -1,6 +1,7 @@
 #include "engine/save/save_database.h"
 
 #include "engine/save/save_header.h"
+#include "engine/save/side_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -63,7 +64,11 @@ WriteFault FaultOf(sqlite3* connection, int result) {
   case SQLITE_LOCKED: return WriteFault::Held;
   case SQLITE_IOERR:
   case SQLITE_CANTOPEN: {
-    const WriteFault fault = WriteFaultOf(connection ? sqlite3_system_errno(connection) : 0);
+    WriteFault fault = WriteFaultOf(connection ? sqlite3_system_errno(connection) : 0);
+    // The save is open, so a file that is not there is the log or index that SQLite could not make.
+    if (const char* save = connection ? sqlite3_db_filename(connection, "main") : nullptr;
+        fault == WriteFault::Gone && save && *save)
+      if (const WriteFault unmade = WhySideFilesCannotBeMade(save); unmade != WriteFault::None) fault = unmade;
     return fault == WriteFault::None ? WriteFault::DiskError : fault;
   }
   default: return WriteFault::DiskError;

@@ -6,6 +6,7 @@
 #include "engine/save/save_database.h"
 #include "engine/save/save_header.h"
 #include "engine/save/save_place.h"
+#include "engine/save/side_files.h"
 
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,8 @@ std::runtime_error Unwritable(const fs::path& folder, WriteFault fault, std::str
   std::string cause(detail);
   if (fault == WriteFault::DiskError || fault == WriteFault::InTheWay)
     cause = fmt::format("{}: {}", Cause(fault), detail);
+  else if (fault == WriteFault::DiskFull && HoldsNoMoreFiles(folder))
+    cause = fmt::format("{}: it has room for no more files", Cause(fault));
   else if (fault != WriteFault::NotWritable)
     cause = Cause(fault);
   return std::runtime_error(fmt::format("The game cannot save in {} ({}). {} or choose another with --data-dir.",
@@ -48,7 +51,6 @@ fs::path DamagedName(const fs::path& folder, int number) {
 
 /// SQLite's rollback journal, its log and the log's index, in the order in which it looks for them.
 constexpr std::string_view kJournal = "-journal", kLog = "-wal", kIndex = "-shm";
-constexpr std::string_view kSideFiles[] = {kJournal, kLog, kIndex};
 
 fs::path SideFile(const fs::path& save, std::string_view suffix) {
   return save.string() + std::string(suffix);
@@ -86,7 +88,7 @@ SaveFile::Condition OwedCondition(const StringMap<SavedValue>& values) {
   using enum SaveFile::Condition;
   const auto owed = values.find(SaveFile::kNoticeOwed);
   const int* number = owed == values.end() ? nullptr : std::get_if<int>(&owed->second);
-  if (!number || *number < int(RestoredFromCopy) || *number > int(CopyUnreadable)) return Sound;
+  if (!number || *number < int(RestoredFromCopy) || *number > int(LastVisitLost)) return Sound;
   return SaveFile::Condition(*number);
 }
 
@@ -123,6 +125,10 @@ SaveFile::SaveFile(fs::path folder, std::size_t largestCopy)
     lock_ = std::make_unique<FolderLock>(folder_);
     if (!TryOpen()) Recover();
     condition_ = OwedCondition(database_->ReadAll());
+    if (lastVisitLost_ && condition_ == Condition::Sound) {
+      database_->Write({NoticeOwed(Condition::LastVisitLost)});
+      condition_ = Condition::LastVisitLost;
+    }
     KeepCopy();
   } catch (const fs::filesystem_error& error) {
     throw Unwritable(folder_, WriteFaultOf(error.code().value()), error.code().message());
@@ -133,21 +139,8 @@ SaveFile::SaveFile(fs::path folder, std::size_t largestCopy)
 
 SaveFile::~SaveFile() = default;
 
-void SaveFile::SetAsideSideFiles() const {
-  for (const std::string_view suffix : kSideFiles) {
-    // SQLite would follow a link, wait for ever on a pipe, and stop at a folder. None of these can hold what it
-    // wrote for the game, so nothing is lost with them, and the save opens with what save.db holds.
-    const fs::path file = SideFile(save_, suffix);
-    const bool foreign =
-        Stands(file) && (!Stands(file, fs::file_type::regular) || (suffix == kJournal && JournalNamesAnother(file)));
-    if (!foreign) continue;
-    LogError("{} is not the save's own, and is set aside", file.filename().string());
-    if (!SetAside(file)) throw Unwritable(folder_, fmt::format("{} cannot be set aside", file.filename().string()));
-  }
-}
-
 bool SaveFile::TryOpen() {
-  SetAsideSideFiles();
+  lastVisitLost_ = SideFiles(save_).LastVisitLost();
   if (Stands(save_) && !Stands(save_, fs::file_type::regular)) {
     LogError("The save is damaged: it is not a regular file");
     return false;

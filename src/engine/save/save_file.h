@@ -11,11 +11,13 @@ class SaveDatabase;
 
 /// The save as `save.db`, an SQLite file in the data folder, which it keeps locked for as long as it lives.
 /// Each start keeps a last good copy. A damaged save is set aside, never overwritten, and that copy takes its place.
-/// Anything but a regular file beside the save, where SQLite keeps its journal, log and index, is set aside alone.
+/// Anything but a regular file beside the save, where SQLite keeps its journal, log and index, is set aside alone; a
+/// file of the save that the player cannot write is carried into one of the game's own first (SideFiles).
 class SaveFile final : public SaveMedium {
 public:
   /// CopyUnreadable: damaged, and its copy could not be read, so the save started afresh and the copy is kept aside.
-  enum class Condition { Sound, RestoredFromCopy, StartedAfresh, CopyUnreadable };
+  /// LastVisitLost: the save's log held a visit that could not be read, and a copy of it is kept.
+  enum class Condition { Sound, RestoredFromCopy, StartedAfresh, CopyUnreadable, LastVisitLost };
   /// The number of the Condition in which the save was found, for as long as the player has not seen it. It comes
   /// in the same file as the save that took a damaged one's place, so a start that ends at any moment leaves the
   /// damaged save or the notice owed. The notice deletes it once dismissed.
@@ -42,7 +44,6 @@ public:
 
 private:
   class FolderLock;
-  void SetAsideSideFiles() const;
   bool TryOpen();
   /// A save that can be read but not written is set aside once what it holds stands at its place in a save that can.
   bool CarryOver(std::string_view held, bool mayBeNew);
@@ -57,6 +58,7 @@ private:
   std::unique_ptr<FolderLock> lock_;
   std::unique_ptr<SaveDatabase> database_;
   Condition condition_ = Condition::Sound;
+  bool lastVisitLost_ = false;
 };
 
 } // namespace zestova
