@@ -37,6 +37,7 @@ public:
   /// made. Checked as a file is; nothing touches the disk.
   static std::string Changed(std::string_view save, const SaveChange& change);
 
+  /// A number past what an int holds reads as the nearest that it holds, with a line in the log at the first read.
   StringMap<SavedValue> ReadAll();
   /// In one transaction.
   void Write(const std::vector<SaveChange>& changes);
@@ -68,6 +69,8 @@ private:
   std::unique_ptr<sqlite3, Closer> connection_;
   Statement put_, erase_;
   int looksLeft_ = 0;
+  /// The file is read more than once as it opens; what is wrong in it is told once.
+  bool toldOfNumbers_ = false;
 };
 
 } // namespace zestova
