@@ -48,8 +48,7 @@ void AnalyticsFile::ReportAdRevenue(AdFormat format, const AdEvent& paid) {
 
 void AnalyticsFile::Append(const std::string& name, const Json& parameters) {
   std::error_code error;
-  if (std::filesystem::file_size(file_, error) >= kFullSize && !error && !RenameDurably(file_, file_.string() + ".1"))
-    return;
+  if (std::filesystem::file_size(file_, error) >= kFullSize && !error && !MoveOn()) return;
   const Json report{{"time", ToIso(clock_.Now())}, {"event", name}, {"parameters", parameters}};
   const std::string line = report.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
   switch (AppendToFile(file_, line)) {
@@ -61,6 +60,13 @@ void AnalyticsFile::Append(const std::string& name, const Json& parameters) {
     LogError("{} is damaged: {}", file_.string(), DamageOf(ReadFault::NotRegular, 0));
     if (SetAside(file_)) AppendToFile(file_, line);
   }
+}
+
+bool AnalyticsFile::MoveOn() const {
+  const std::filesystem::path full = file_.string() + ".1";
+  if (RenameDurably(file_, full)) return true;
+  // A folder in the full file's place would stop every report from now on: it is set aside.
+  return (errno == EISDIR || errno == ENOTEMPTY) && SetAside(full) && RenameDurably(file_, full);
 }
 
 void AnalyticsFile::TakeOver(std::string_view refusal, const std::string& line) {

@@ -29,6 +29,8 @@ public:
 
 private:
   void Append(const std::string& name, const nlohmann::ordered_json& parameters);
+  /// The full file becomes "<name>.1".
+  bool MoveOn() const;
   void TakeOver(std::string_view refusal, const std::string& line);
 
   const WallClock& clock_;
