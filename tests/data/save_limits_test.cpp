@@ -56,6 +56,9 @@ TEST(StoredNumbers, PastThirtyTwoBitsAreReadWholeAndLimited) {
     const std::string sql = fmt::format("REPLACE INTO prefs VALUES ('{}', {})", key, stored);
     EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   }
+  // Far past what a float holds.
+  EXPECT_EQ(sqlite3_exec(connection, "REPLACE INTO prefs VALUES ('r1item1', 1e300)", nullptr, nullptr, nullptr),
+            SQLITE_OK);
   sqlite3_close(connection);
 
   std::optional<SaveFile> file;
@@ -71,6 +74,8 @@ TEST(StoredNumbers, PastThirtyTwoBitsAreReadWholeAndLimited) {
     EXPECT_THAT(log, testing::HasSubstr(fmt::format("The save holds {} under {},", stored, key)));
   }
   EXPECT_THAT(log, testing::Not(testing::HasSubstr("holds -2147483648")));
+  EXPECT_THAT(log, testing::HasSubstr("The save holds 1e+300 under r1item1,"));
+  EXPECT_EQ(prefs->GetFloat("r1item1"), 3);
   EXPECT_THAT(log, testing::HasSubstr(
                        fmt::format("2147483647 under Keys is out of its range, and is set to {}", kCampaignLevels)));
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -34,7 +36,7 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 }
 
 /// A number is read whole. One that no number of the game's can hold was not written by the game: it reads as the
-/// nearest that can, which the save's limits narrow further, and says so once.
+/// nearest that can, which the save's limits narrow further, and says so once; so does one past a float's range.
 SavedValue ValueAt(sqlite3_stmt* row, int column, std::string_view key, bool tell) {
   switch (sqlite3_column_type(row, column)) {
   case SQLITE_INTEGER: {
@@ -44,7 +46,13 @@ SavedValue ValueAt(sqlite3_stmt* row, int column, std::string_view key, bool tel
     return nearest;
   }
   case SQLITE_TEXT: return TextAt(row, column);
-  default: return float(sqlite3_column_double(row, column));
+  default: {
+    const double whole = sqlite3_column_double(row, column);
+    if (!std::isfinite(whole) || std::abs(whole) <= FLT_MAX) return float(whole);
+    const float nearest = whole > 0 ? FLT_MAX : -FLT_MAX;
+    if (tell) LogError("The save holds {} under {}, which reads as {}", whole, key, nearest);
+    return nearest;
+  }
   }
 }
 
