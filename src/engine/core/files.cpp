@@ -140,7 +140,8 @@ Written WriteNewFile(const fs::path& file, std::string_view bytes) {
 
 Written ReplaceFile(const fs::path& file, std::string_view bytes) {
   std::error_code error;
-  fs::create_directories(file.parent_path(), error);
+  // A folder made here is on the disk only once the folder that holds it is.
+  if (fs::create_directories(file.parent_path(), error)) SyncFolder(file.parent_path().parent_path());
   const fs::path beside = file.string() + ".new";
   if (const Written written = WriteNewFile(beside, bytes); !written) return written;
   if (std::rename(beside.c_str(), file.c_str()) != 0) {

@@ -86,7 +86,10 @@ bool CustomAdDataHandler::SaveImage(int adNumber, std::string_view imageBytes) c
 
 std::optional<std::string> CustomAdDataHandler::LoadImage(int adNumber) const {
   if (!IsOwnFolder(ImagePath(adNumber).parent_path())) {
-    Log("Directory does not exist");
+    std::error_code error;
+    Log("{}", std::filesystem::exists(std::filesystem::symlink_status(ImagePath(adNumber).parent_path(), error))
+                  ? "The pictures' folder is not a folder of the game's own"
+                  : "Directory does not exist");
     return std::nullopt;
   }
   FileBytes read = ReadRegularFile(ImagePath(adNumber), kLargestPicture);
