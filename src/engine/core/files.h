@@ -52,7 +52,7 @@ Written WriteNewFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Writes a new file beside this one and renames it over, so a crash leaves the old bytes or the new, and the new
 /// once it returns. The file beside is made afresh and never through a link or anything else that stands in its
-/// place. Makes missing folders.
+/// place. Makes missing folders. A folder that the disk fails to sync fails the write, though the new bytes may stand.
 Written ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Moves whatever stands at `file`, never following it, to the first of `nameFor(1)`, `nameFor(2)`… under which
