@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -55,9 +56,15 @@ Config ReadConfig(const std::filesystem::path& file) {
     throw std::runtime_error(fmt::format("The settings file {}: {}. Correct it or remove it.", file.string(),
                                          DamageOf(read.fault, kLargestSettings)));
   }
-  if (!read.bytes) {
+  if (read.fault == ReadFault::Missing) {
     throw std::runtime_error(
-        fmt::format("The settings file {} cannot be read. Check its name and permissions.", file.string()));
+        fmt::format("The settings file {} is missing. Check its name, or leave out --config.", file.string()));
+  }
+  if (!read.bytes) {
+    const bool refused = read.error == EACCES || read.error == EPERM;
+    throw std::runtime_error(fmt::format("The settings file {} {}. {}.", file.string(),
+                                         WhyUnread(read, kLargestSettings).substr(std::string_view("it ").size()),
+                                         refused ? "Let the game read it" : "Check the disk"));
   }
   const std::optional<std::string>& text = read.bytes;
   const auto complaint = [&](std::size_t offset, std::string_view reason) {
@@ -66,11 +73,9 @@ Config ReadConfig(const std::filesystem::path& file) {
                                           1 + std::ranges::count(before, '\n'), reason));
   };
 
-  if (!JsonIsWithin(*text, kSettingsBounds)) {
-    throw std::runtime_error(
-        fmt::format("The settings file {}: it holds more than {} values, or nests them more than {} "
-                    "deep. Correct it or remove it.",
-                    file.string(), kSettingsBounds.items, kSettingsBounds.depth));
+  if (const Beyond beyond = JsonBeyond(*text, kSettingsBounds); beyond != Beyond::Nothing) {
+    throw std::runtime_error(fmt::format("The settings file {}: {}. Correct it or remove it.", file.string(),
+                                         WordsFor(beyond, kSettingsBounds)));
   }
   nlohmann::json json;
   try {

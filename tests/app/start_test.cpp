@@ -20,7 +20,7 @@ TEST(Start, BadInputGivesOneLineAndChangesNothing) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{game, "--data-dir", data, "--fast"}, "--fast"},
       {{game, "--data-dir", data, "--size", "0x720"}, "1280x720"},
-      {{game, "--data-dir", data, "--config", folder / "absent.json"}, "absent.json cannot be read"},
+      {{game, "--data-dir", data, "--config", folder / "absent.json"}, "absent.json is missing"},
       {{game, "--data-dir", data, "--config", folder / "broken.json"}, "broken.json, line 2"},
       {{drive, "--data-dir", data, "--config", folder / "number.json"}, "line 3: \"clockCheckUrl\" must be a text"},
       {{game, "--data-dir", data}, "graphical desktop"},

@@ -28,35 +28,41 @@ TEST(CborBounds, AreKeptByWhatTheGameWritesAndRefuseLyingCountsBeforeAnythingIsB
   };
   for (const auto& [what, bytes] : kept) EXPECT_TRUE(CborIsWithin(bytes, kBounds)) << what;
 
-  const std::pair<const char*, std::string> refused[] = {
-      {"2^32 items in a file of 10 bytes", Head(kArray, 1ull << 32) + std::string(5, '\0')},
-      {"2^63 entries", Head(kMap, 1ull << 63) + std::string(9, '\0')},
-      {"entries of two bytes in one", Head(kMap, 2) + std::string(3, '\0')},
-      {"a text longer than the file", Head(kText, 1ull << 32) + "abc"},
-      {"bytes longer than the file", Head(kBytes, 4) + "abc"},
-      {"a count cut off", std::string("\x9a\x00\x01", 3)},
-      {"one item too many", Head(kArray, 20) + std::string(20, '\0')},
-      {"one level too deep", Nested(4)},
-      {"an array of open length", "\x9f\x00\xff"},
-      {"a text of open length", "\x7f\x61x\xff"},
-      {"a tag", Head(kTag, 6) + Text("x")},
-      {"a reserved form", "\x1c"},
-      {"bytes after the item", record + '\0'},
-      {"an item short", Head(kArray, 3) + std::string(2, '\0')},
-      {"nothing", ""},
+  // What is wrong, as the line in the log will say it.
+  const struct {
+    const char* what;
+    std::string bytes;
+    Beyond beyond;
+  } refused[] = {
+      {"2^32 items in a file of 10 bytes", Head(kArray, 1ull << 32) + std::string(5, '\0'), Beyond::CutShort},
+      {"2^63 entries", Head(kMap, 1ull << 63) + std::string(9, '\0'), Beyond::CutShort},
+      {"entries of two bytes in one", Head(kMap, 2) + std::string(3, '\0'), Beyond::CutShort},
+      {"a text longer than the file", Head(kText, 1ull << 32) + "abc", Beyond::CutShort},
+      {"bytes longer than the file", Head(kBytes, 4) + "abc", Beyond::CutShort},
+      {"a count cut off", std::string("\x9a\x00\x01", 3), Beyond::CutShort},
+      {"an item short", Head(kArray, 3) + std::string(2, '\0'), Beyond::CutShort},
+      {"a record cut short", record.substr(0, record.size() - 2), Beyond::CutShort},
+      {"nothing", "", Beyond::CutShort},
+      {"one item too many", Head(kArray, 20) + std::string(20, '\0'), Beyond::TooMany},
+      {"one level too deep", Nested(4), Beyond::TooDeep},
+      {"an array of open length", "\x9f\x00\xff", Beyond::Foreign},
+      {"a text of open length", "\x7f\x61x\xff", Beyond::Foreign},
+      {"a tag", Head(kTag, 6) + Text("x"), Beyond::Foreign},
+      {"a reserved form", "\x1c", Beyond::Foreign},
+      {"bytes after the item", record + '\0', Beyond::Foreign},
   };
-  for (const auto& [what, bytes] : refused) EXPECT_FALSE(CborIsWithin(bytes, kBounds)) << what;
+  for (const auto& [what, bytes, beyond] : refused) EXPECT_EQ(CborBeyond(bytes, kBounds), beyond) << what;
 }
 
 TEST(JsonBounds, RefuseManyItemsAndDeepNestingAndLeaveTheRestToTheParser) {
   EXPECT_TRUE(JsonIsWithin(R"({"a": [1, "b", null, true, 2.5], "c": {"d": []}})", kBounds));
   EXPECT_TRUE(JsonIsWithin(R"([[[1]]])", kBounds));
   EXPECT_TRUE(JsonIsWithin("[1, 2", kBounds)) << "the parser says where it goes wrong";
-  EXPECT_FALSE(JsonIsWithin(R"([[[[1]]]])", kBounds));
+  EXPECT_EQ(JsonBeyond(R"([[[[1]]]])", kBounds), Beyond::TooDeep);
   std::string numbers = "[0";
   for (int number = 1; number < 20; ++number) numbers += ",0";
-  EXPECT_FALSE(JsonIsWithin(numbers + "]", kBounds)) << "twenty numbers and their list";
-  EXPECT_FALSE(JsonIsWithin(std::string(1'000'000, '['), kBounds));
+  EXPECT_EQ(JsonBeyond(numbers + "]", kBounds), Beyond::TooMany) << "twenty numbers and their list";
+  EXPECT_EQ(JsonBeyond(std::string(1'000'000, '['), kBounds), Beyond::TooDeep);
 }
 
 } // namespace

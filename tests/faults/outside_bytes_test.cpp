@@ -135,7 +135,9 @@ TEST_F(OutsideBytes, Settings) {
     } catch (const std::runtime_error& refusal) {
       // Where it goes wrong, or how it holds too much.
       const std::string_view what = refusal.what();
-      EXPECT_TRUE(what.find("config.json, line ") != what.npos || what.find("config.json: it holds more") != what.npos)
+      EXPECT_TRUE(what.find("config.json, line ") != what.npos ||
+                  what.find("config.json: it holds more") != what.npos ||
+                  what.find("config.json: it nests") != what.npos)
           << what;
     }
   });

@@ -209,6 +209,14 @@ TEST_F(PlantedFiles, WhatIsSetAsideGoesUnderAFreeNameAndNothingSetAsideBeforeIsL
        [](const fs::path& folder) { EXPECT_TRUE(Ledger(folder / "purchases.json").Entries().empty()); }},
       {"CustomAds", Planted::Link,
        [](const fs::path& folder) { EXPECT_TRUE(CustomAdDataHandler(folder).SaveImage(0, "a poster")); }},
+      // Where a full file of analytics goes.
+      {"analytics.jsonl.1", Planted::FullFolder,
+       [&](const fs::path& folder) {
+         ReplaceFile(folder / "analytics.jsonl", std::string(AnalyticsFile::kFullSize, '\n'));
+         AnalyticsFile(Game(), folder / "analytics.jsonl").ReportEvent("level_start", {});
+         std::error_code notAFile;
+         EXPECT_EQ(fs::file_size(folder / "analytics.jsonl.1", notAFile), AnalyticsFile::kFullSize);
+       }},
   };
   for (const auto& [name, planted, read] : cases) {
     for (const Planted taker : {Planted::Pipe, Planted::Socket, Planted::Link, Planted::DanglingLink, Planted::Folder,

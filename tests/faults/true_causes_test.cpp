@@ -153,7 +153,7 @@ TEST_F(StoreOnAFaultyFolder, APurchaseThatCannotBeRecordedSaysWhy) {
          fs::create_directories(folder / "purchases.json");
          ReplaceFile(folder / "purchases.json/kept", "the player's own");
        },
-       "Something else stands where the game writes. Move that aside and try again."},
+       "Something else stands where the game writes purchases.json. Move that aside and try again."},
   };
   OpenEmptyScreen();
   for (const auto& [what, spoil, says] : cases) {

@@ -141,7 +141,7 @@ TEST(CustomAdCache, LogsWhereEachPictureWentOrWhyItCouldNot) {
   };
   {
     const FullDisk full(4096);
-    expectFailure("the picture could not be written in full");
+    expectFailure("the disk is full");
   }
   std::filesystem::remove_all(files / "CustomAds");
   ASSERT_TRUE(ReplaceFile(files / "CustomAds", "not a folder"));

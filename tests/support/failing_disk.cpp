@@ -67,8 +67,12 @@ std::string FailingDisk::Mount() {
   if (!sized) return "cannot make the disk's image";
   Process format({"mkfs.ext4", "-q", "-F", image.string()});
   if (format.Finish() != 0) return "mkfs.ext4 failed: " + format.Errors();
+  return Attach();
+}
+
+std::string FailingDisk::Attach() {
   std::string device, reason;
-  const int loop = Attach(image, device, reason);
+  const int loop = zestova::Attach(image_ / "disk.img", device, reason);
   if (loop < 0) return reason;
   if (mount(device.c_str(), folder_.c_str(), "ext4", MS_NOSUID | MS_NODEV, nullptr) != 0)
     reason = fmt::format("cannot mount {} on {} ({})", device, folder_.string(), std::strerror(errno));
@@ -80,6 +84,12 @@ std::string FailingDisk::Mount() {
 FailingDisk::~FailingDisk() {
   if (!Mounted()) return;
   if (umount2(folder_.c_str(), 0) != 0) umount2(folder_.c_str(), MNT_DETACH);
+}
+
+bool FailingDisk::MountAgain() {
+  if (!Mounted() || umount2(folder_.c_str(), 0) != 0) return false;
+  refusal_ = Attach();
+  return Mounted();
 }
 
 bool FailingDisk::Fail() {

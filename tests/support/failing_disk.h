@@ -22,9 +22,13 @@ public:
 
   /// From now on the disk reports an error for what is asked of it.
   bool Fail();
+  /// Mounts the disk again after Fail(), once nothing on it is open: it then holds what a start after a power cut at
+  /// the moment of Fail() would find, all that its journal had committed and nothing else.
+  bool MountAgain();
 
 private:
   std::string Mount();
+  std::string Attach();
 
   std::filesystem::path folder_;
   TempFolder image_;

@@ -22,8 +22,9 @@ template <class Number>
 void Limit(SaveStore& prefs, std::string_view key, Number low, Number high) {
   const Number* stored = std::get_if<Number>(prefs.Find(key));
   if (!stored || (*stored >= low && *stored <= high)) return;
-  LogError("The save holds {} under {}", *stored, key);
-  prefs.Set(key, *stored > high ? high : low);
+  const Number limited = *stored > high ? high : low;
+  LogError("{} under {} is out of its range, and is set to {}", *stored, key, limited);
+  prefs.Set(key, limited);
 }
 
 template <class Grid, class Number>

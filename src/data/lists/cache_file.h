@@ -34,14 +34,24 @@ bool WriteCacheFile(const std::filesystem::path& file, const Record& record, con
 template <class Record>
 std::optional<Record> ReadCacheFile(const std::filesystem::path& file, const CacheLimits& limits) {
   const FileBytes read = ReadRegularFile(file, limits.bytes);
-  if (!read.bytes && !read.Damaged()) {
+  if (read.fault == ReadFault::Missing) {
     Log("File not found Here: {}", file.string());
+    return std::nullopt;
+  }
+  // It is fetched again, and the new one is written in its place.
+  if (read.fault == ReadFault::Unreadable) {
+    LogError("{} is passed over: {}", file.string(), WhyUnread(read, limits.bytes));
     return std::nullopt;
   }
   try {
     if (read.Damaged()) throw std::runtime_error(DamageOf(read.fault, limits.bytes));
+    if (read.bytes->empty()) throw std::runtime_error("it is empty");
     // The parser calls itself for each level of nesting, and takes memory for each item.
-    if (!CborIsWithin(*read.bytes, limits.bounds)) throw std::runtime_error("it holds more than a download could");
+    if (const Beyond beyond = CborBeyond(*read.bytes, limits.bounds); beyond != Beyond::Nothing) {
+      const std::string words = WordsFor(beyond, limits.bounds);
+      throw std::runtime_error(
+          beyond == Beyond::TooMany || beyond == Beyond::TooDeep ? words + ", more than a download could" : words);
+    }
     return nlohmann::json::from_cbor(*read.bytes).get<Record>();
   } catch (const std::exception& error) {
     LogError("{} is damaged: {}", file.string(), error.what());

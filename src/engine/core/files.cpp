@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <stdexcept>
@@ -66,8 +67,15 @@ Written FailedWrite() {
   return {errno == 0 ? WriteFault::DiskError : WriteFaultOf(errno)};
 }
 
-FileBytes Failed(ReadFault fault) {
-  return {std::nullopt, fault};
+/// What was set aside stays aside after a power cut, so that a file written in its place never meets it again.
+fs::path Synced(const fs::path& from, const fs::path& to) {
+  SyncFolder(to.parent_path());
+  if (from.parent_path() != to.parent_path()) SyncFolder(from.parent_path());
+  return to;
+}
+
+FileBytes Failed(ReadFault fault, int error = 0) {
+  return {std::nullopt, fault, error};
 }
 
 } // namespace
@@ -76,9 +84,9 @@ FileBytes ReadRegularFile(const fs::path& file, std::size_t limit, Links links) 
   // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
   const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0);
   const Descriptor in(open(file.c_str(), flags));
-  if (!in) return Failed(FaultOfOpening(errno));
+  if (!in) return Failed(FaultOfOpening(errno), errno);
   struct stat status {};
-  if (fstat(in.Get(), &status) != 0) return Failed(ReadFault::Unreadable);
+  if (fstat(in.Get(), &status) != 0) return Failed(ReadFault::Unreadable, errno);
   if (!S_ISREG(status.st_mode)) return Failed(ReadFault::NotRegular);
   if (std::uintmax_t(status.st_size) > limit) return Failed(ReadFault::TooLarge);
 
@@ -92,7 +100,7 @@ FileBytes ReadRegularFile(const fs::path& file, std::size_t limit, Links links) 
     }
     const ssize_t got = read(in.Get(), bytes.data() + have, bytes.size() - have);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return Failed(ReadFault::Unreadable);
+    if (got < 0) return Failed(ReadFault::Unreadable, errno);
     if (got == 0) break;
     have += std::size_t(got);
   }
@@ -111,6 +119,13 @@ std::string DamageOf(ReadFault fault, std::size_t limit) {
   return fmt::format("it is larger than {} kB", limit >> 10);
 }
 
+std::string WhyUnread(const FileBytes& read, std::size_t limit) {
+  if (read.fault == ReadFault::Missing) return "it is missing";
+  if (read.fault == ReadFault::Unreadable && read.error != 0)
+    return fmt::format("it cannot be read ({})", std::strerror(read.error));
+  return DamageOf(read.fault, limit);
+}
+
 Written WriteNewFile(const fs::path& file, std::string_view bytes) {
   // What stands there is left from a crash, or was put there: it goes, and is never written through.
   if (unlink(file.c_str()) != 0 && (errno == EISDIR || errno == EPERM) && rmdir(file.c_str()) != 0) SetAside(file);
@@ -125,13 +140,18 @@ Written WriteNewFile(const fs::path& file, std::string_view bytes) {
 
 Written ReplaceFile(const fs::path& file, std::string_view bytes) {
   std::error_code error;
-  fs::create_directories(file.parent_path(), error);
+  // A folder made here is on the disk only once the folder that holds it is.
+  if (fs::create_directories(file.parent_path(), error)) SyncFolder(file.parent_path().parent_path());
   const fs::path beside = file.string() + ".new";
   if (const Written written = WriteNewFile(beside, bytes); !written) return written;
-  if (std::rename(beside.c_str(), file.c_str()) == 0) return {};
-  const Written failed = FailedWrite();
-  unlink(beside.c_str());
-  return failed;
+  if (std::rename(beside.c_str(), file.c_str()) != 0) {
+    const Written failed = FailedWrite();
+    unlink(beside.c_str());
+    return failed;
+  }
+  // The new bytes are in place, but whether they outlive a power cut is not known: the write is not reported done.
+  if (!SyncFolder(file.parent_path())) return FailedWrite();
+  return {};
 }
 
 std::optional<fs::path> MoveToFreeName(const fs::path& file, const std::function<fs::path(int)>& nameFor) {
@@ -139,13 +159,13 @@ std::optional<fs::path> MoveToFreeName(const fs::path& file, const std::function
   constexpr int kMostNames = 100'000;
   for (int number = 1; number <= kMostNames; ++number) {
     const fs::path name = nameFor(number);
-    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return name;
+    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return Synced(file, name);
     if (errno == EEXIST) continue;
     // A file system that cannot refuse a taken name by itself.
     if (errno != EINVAL && errno != ENOSYS) return std::nullopt;
     struct stat status {};
     if (lstat(name.c_str(), &status) == 0 || errno != ENOENT) continue;
-    return std::rename(file.c_str(), name.c_str()) == 0 ? std::optional(name) : std::nullopt;
+    return std::rename(file.c_str(), name.c_str()) == 0 ? std::optional(Synced(file, name)) : std::nullopt;
   }
   return std::nullopt;
 }
@@ -159,7 +179,14 @@ std::optional<fs::path> SetAside(const fs::path& file) {
 Appended AppendToFile(const fs::path& file, std::string_view bytes) {
   const int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
   const Descriptor out(open(file.c_str(), flags, 0666));
-  if (!out) return FaultOfOpening(errno) == ReadFault::NotRegular ? Appended::NotRegular : Appended::Failed;
+  if (!out) {
+    const int error = errno;
+    struct stat status {};
+    if (FaultOfOpening(error) == ReadFault::NotRegular) return Appended::NotRegular;
+    if (WriteFaultOf(error) == WriteFault::NotWritable && lstat(file.c_str(), &status) == 0)
+      return Appended::NotWritable;
+    return Appended::Failed;
+  }
   if (!out.IsRegular()) return Appended::NotRegular;
   return WriteAll(out, bytes) ? Appended::Yes : Appended::Failed;
 }

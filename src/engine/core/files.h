@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/folder_sync.h"
 #include "engine/core/write_fault.h"
 
 #include <cstddef>
@@ -25,6 +26,8 @@ inline constexpr std::size_t kLargestFile = std::size_t(256) << 20;
 struct FileBytes {
   std::optional<std::string> bytes;
   ReadFault fault = ReadFault::None;
+  /// What the system said, when it said something: errno of the call that failed.
+  int error = 0;
 
   /// Something stands in the file's place that the game cannot have written: not a regular file, or too large.
   bool Damaged() const { return fault == ReadFault::NotRegular || fault == ReadFault::TooLarge; }
@@ -40,25 +43,29 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, std::size
 
 /// Why a file is damaged, for a message: "it is not a regular file", "it is larger than 1 MB".
 std::string DamageOf(ReadFault fault, std::size_t limit);
+/// Why there are no bytes, with what the system said: "it is missing", "it cannot be read (Permission denied)".
+std::string WhyUnread(const FileBytes& read, std::size_t limit);
 
 /// Makes the file afresh and writes all of the bytes to the disk. Whatever stood under its name is removed (a folder
 /// with something in it is set aside), and never written through.
 Written WriteNewFile(const std::filesystem::path& file, std::string_view bytes);
 
-/// Writes a new file beside this one and renames it over, so a crash leaves the old bytes or the new. The file
-/// beside is made afresh and never through a link or anything else that stands in its place. Makes missing folders.
+/// Writes a new file beside this one and renames it over, so a crash leaves the old bytes or the new, and the new
+/// once it returns. The file beside is made afresh and never through a link or anything else that stands in its
+/// place. Makes missing folders. A folder that the disk fails to sync fails the write, though the new bytes may stand.
 Written ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Moves whatever stands at `file`, never following it, to the first of `nameFor(1)`, `nameFor(2)`… under which
-/// nothing stands, not even a dangling link: nothing is ever moved over. The name that it took, or nothing when the
-/// move failed.
+/// nothing stands, not even a dangling link: nothing is ever moved over, and the move is on the disk when it returns.
+/// The name that it took, or nothing when the move failed.
 std::optional<std::filesystem::path> MoveToFreeName(const std::filesystem::path& file,
                                                     const std::function<std::filesystem::path(int)>& nameFor);
 
 /// Moves what stands at `file` aside, as "<file>.damaged" or, when that is taken, "<file>.damaged-2" and so on.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
-enum class Appended { Yes, NotRegular, Failed };
+/// NotWritable: a file stands there that the player may not write, in a folder that may still be writable.
+enum class Appended { Yes, NotRegular, NotWritable, Failed };
 
 /// Adds the bytes at the end of a regular file, making it if it is missing. Nothing is written where a link, a pipe,
 /// a folder or anything else stands in its place.

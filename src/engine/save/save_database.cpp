@@ -1,10 +1,14 @@
 #include "engine/save/save_database.h"
 
+#include "engine/core/log.h"
 #include "engine/save/save_header.h"
 #include "engine/save/side_files.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -33,11 +37,24 @@ std::string TextAt(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-SavedValue ValueAt(sqlite3_stmt* row, int column) {
+/// A number is read whole. One that no number of the game's can hold was not written by the game: it reads as the
+/// nearest that can, which the save's limits narrow further, and says so once; so does one past a float's range.
+SavedValue ValueAt(sqlite3_stmt* row, int column, std::string_view key, bool tell) {
   switch (sqlite3_column_type(row, column)) {
-  case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+  case SQLITE_INTEGER: {
+    const sqlite3_int64 whole = sqlite3_column_int64(row, column);
+    const int nearest = int(std::clamp<sqlite3_int64>(whole, INT_MIN, INT_MAX));
+    if (nearest != whole && tell) LogError("The save holds {} under {}, which reads as {}", whole, key, nearest);
+    return nearest;
+  }
   case SQLITE_TEXT: return TextAt(row, column);
-  default: return float(sqlite3_column_double(row, column));
+  default: {
+    const double whole = sqlite3_column_double(row, column);
+    if (!std::isfinite(whole) || std::abs(whole) <= FLT_MAX) return float(whole);
+    const float nearest = whole > 0 ? FLT_MAX : -FLT_MAX;
+    if (tell) LogError("The save holds {} under {}, which reads as {}", whole, key, nearest);
+    return nearest;
+  }
   }
 }
 
@@ -184,7 +201,12 @@ bool SaveDatabase::Examine(bool mayBeNew) {
 StringMap<SavedValue> SaveDatabase::ReadAll() {
   StringMap<SavedValue> values;
   const Statement rows = Prepare("SELECT key, value FROM prefs");
-  while (NextRow(rows)) values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+  while (NextRow(rows)) {
+    std::string key = TextAt(rows.get(), 0);
+    SavedValue value = ValueAt(rows.get(), 1, key, !toldOfNumbers_);
+    values.emplace(std::move(key), std::move(value));
+  }
+  toldOfNumbers_ = true;
   return values;
 }
 

@@ -43,6 +43,7 @@ public:
   /// file of another user's. Nothing can be written to it, but it can be read and copied.
   bool Writable() const { return writable_; }
 
+  /// A number past what an int holds reads as the nearest that it holds, with a line in the log at the first read.
   StringMap<SavedValue> ReadAll();
   /// In one transaction.
   void Write(const std::vector<SaveChange>& changes);
@@ -75,6 +76,8 @@ private:
   Statement put_, erase_;
   int looksLeft_ = 0;
   bool writable_ = true;
+  /// The file is read more than once as it opens; what is wrong in it is told once.
+  bool toldOfNumbers_ = false;
 };
 
 } // namespace zestova

@@ -226,6 +226,7 @@ void SaveFile::SetAsideDamaged() const {
 }
 
 void SaveFile::ReplaceSave(std::string_view bytes) const {
+  const FolderSyncAtEnd durable(folder_);
   if (!Stands(save_, fs::file_type::directory)) {
     if (const Written written = ReplaceFile(save_, bytes); !written)
       throw Unwritable(folder_, written.fault, "the damaged save cannot be replaced");

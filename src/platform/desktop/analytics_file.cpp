@@ -5,6 +5,8 @@
 #include "engine/core/wall_clock.h"
 #include "engine/scene/run.h"
 
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace zestova {
@@ -46,16 +48,43 @@ void AnalyticsFile::ReportAdRevenue(AdFormat format, const AdEvent& paid) {
 
 void AnalyticsFile::Append(const std::string& name, const Json& parameters) {
   std::error_code error;
-  if (std::filesystem::file_size(file_, error) >= kFullSize && !error) {
-    std::filesystem::rename(file_, file_.string() + ".1", error);
-    if (error) return;
-  }
+  if (std::filesystem::file_size(file_, error) >= kFullSize && !error && !MoveOn()) return;
   const Json report{{"time", ToIso(clock_.Now())}, {"event", name}, {"parameters", parameters}};
   const std::string line = report.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-  if (AppendToFile(file_, line) != Appended::NotRegular) return;
-  // A link, a pipe or a folder in its place is never written through: it is set aside, and a new file begun.
-  LogError("{} is damaged: {}", file_.string(), DamageOf(ReadFault::NotRegular, 0));
-  if (SetAside(file_)) AppendToFile(file_, line);
+  switch (AppendToFile(file_, line)) {
+  case Appended::Yes:
+  case Appended::Failed: return;
+  case Appended::NotWritable: return TakeOver(std::strerror(errno), line);
+  case Appended::NotRegular:
+    // A link, a pipe or a folder in its place is never written through: it is set aside, and a new file begun.
+    LogError("{} is damaged: {}", file_.string(), DamageOf(ReadFault::NotRegular, 0));
+    if (SetAside(file_)) AppendToFile(file_, line);
+  }
+}
+
+bool AnalyticsFile::MoveOn() const {
+  const std::filesystem::path full = file_.string() + ".1";
+  if (RenameDurably(file_, full)) return true;
+  // A folder in the full file's place would stop every report from now on: it is set aside.
+  return (errno == EISDIR || errno == ENOTEMPTY) && SetAside(full) && RenameDurably(file_, full);
+}
+
+void AnalyticsFile::TakeOver(std::string_view refusal, const std::string& line) {
+  // A file grows past kFullSize by a line at most before it is moved.
+  const FileBytes read = ReadRegularFile(file_, 2 * kFullSize);
+  if (!read.bytes) {
+    LogError("{} cannot be written ({}), and {}: it is set aside", file_.string(), refusal,
+             WhyUnread(read, 2 * kFullSize));
+    if (SetAside(file_)) AppendToFile(file_, line);
+    return;
+  }
+  const Written written = ReplaceFile(file_, *read.bytes + line);
+  if (written) {
+    LogError("{} cannot be written ({}): a file of the game's own takes its place, with all its lines", file_.string(),
+             refusal);
+  } else {
+    LogError("{} cannot be written ({}), nor replaced ({})", file_.string(), refusal, Cause(written.fault));
+  }
 }
 
 } // namespace zestova

@@ -26,7 +26,7 @@ constexpr Vec2 kOpenAt{-120, -220}, kDoneAt{120, -220}, kButtonSize{210, 78};
 std::string WhyNoPicture(const FileBytes& read) {
   if (read.bytes) return "What stands in its place is not a picture. Try again.";
   if (read.fault == ReadFault::Missing) return "It is missing from the game's data folder. Try again.";
-  return fmt::format("It could not be read back: {}. Try again.", DamageOf(read.fault, kLargestPicture));
+  return fmt::format("It could not be read back: {}. Try again.", WhyUnread(read, kLargestPicture));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "services/promotion/plist_reader.h"
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace zestova {
@@ -28,10 +29,10 @@ bool IsOwnFolder(const std::filesystem::path& folder) {
   return std::filesystem::symlink_status(folder, error).type() == std::filesystem::file_type::directory;
 }
 
-std::string WhyNotWritten(const std::filesystem::path& folder, std::error_code folderError) {
+std::string WhyNotWritten(const std::filesystem::path& folder, std::error_code folderError, WriteFault fault) {
   if (folderError) return folderError.message();
   if (access(folder.c_str(), W_OK) != 0) return std::generic_category().message(errno);
-  return "the picture could not be written in full";
+  return std::string(Cause(fault));
 }
 
 } // namespace
@@ -63,21 +64,37 @@ bool CustomAdDataHandler::SaveImage(int adNumber, std::string_view imageBytes) c
   }
   std::error_code folderError;
   std::filesystem::create_directories(path.parent_path(), folderError);
-  if (!folderError && ReplaceFile(path, imageBytes)) {
+  Written written = folderError ? Written{WriteFaultOf(folderError.value())} : ReplaceFile(path, imageBytes);
+  const int refusal = errno;
+  if (written.fault == WriteFault::NotWritable && !folderError && access(persistantPath_.c_str(), W_OK) == 0) {
+    // A folder of pictures that the player may not write, in a data folder that they may: it is kept aside with the
+    // pictures that it holds, and a new one made.
+    LogError("{} cannot be written ({}), and is set aside", path.parent_path().string(), std::strerror(refusal));
+    if (SetAside(path.parent_path())) {
+      std::filesystem::create_directories(path.parent_path(), folderError);
+      if (!folderError) written = ReplaceFile(path, imageBytes);
+    }
+  }
+  if (!folderError && written) {
     Log("Saved Data to: {}", path.string());
     return true;
   }
   Log("Failed To Save Data to: {}", path.string());
-  Log("Error: {}", WhyNotWritten(path.parent_path(), folderError));
+  Log("Error: {}", WhyNotWritten(path.parent_path(), folderError, written.fault));
   return false;
 }
 
 std::optional<std::string> CustomAdDataHandler::LoadImage(int adNumber) const {
   if (!IsOwnFolder(ImagePath(adNumber).parent_path())) {
-    Log("Directory does not exist");
+    std::error_code error;
+    Log("{}", std::filesystem::exists(std::filesystem::symlink_status(ImagePath(adNumber).parent_path(), error))
+                  ? "The pictures' folder is not a folder of the game's own"
+                  : "Directory does not exist");
     return std::nullopt;
   }
-  return ReadFile(ImagePath(adNumber), kLargestPicture);
+  FileBytes read = ReadRegularFile(ImagePath(adNumber), kLargestPicture);
+  if (!read.bytes) Log("{} is fetched again: {}", ImagePath(adNumber).string(), WhyUnread(read, kLargestPicture));
+  return std::move(read.bytes);
 }
 
 std::optional<Pixels> CustomAdDataHandler::TextureToSprite(std::string_view bytes) {

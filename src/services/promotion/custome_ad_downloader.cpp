@@ -89,7 +89,7 @@ Routine CustomeAdDownloader::RequestCustomeAd() {
   const std::string versionKey = Key(SharedPreferences::adVersion, number);
   co_await Decode(Cache().LoadImage(number).value_or(""));
   std::optional<Pixels> picture = std::exchange(decoded_, std::nullopt);
-  Log("{}", picture ? "An image is loaded" : "File does not exist");
+  Log("{}", picture ? "An image is loaded" : "No kept picture could be shown");
   // Forgetting the version of a picture that is lost has it fetched again.
   if (!picture) Prefs().Delete(versionKey);
 

@@ -20,8 +20,8 @@ Routine TakeScreenshot::CaptureIt(float waitTime) {
   co_await RealSeconds(waitTime);
   co_await EndOfFrame();
   const std::filesystem::path file = Shared<Platform>().dataFolder / "ShareImg.png";
-  if (!ReplaceFile(file, EncodePng(CaptureScreen(Game())))) {
-    LogError("The screenshot could not be saved to {}", file.string());
+  if (const Written written = ReplaceFile(file, EncodePng(CaptureScreen(Game()))); !written) {
+    LogError("The screenshot could not be saved to {} ({})", file.string(), Cause(written.fault));
     co_return;
   }
   Blink();

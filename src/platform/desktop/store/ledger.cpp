@@ -20,8 +20,16 @@ constexpr ItemBounds kLedgerBounds{.items = 1 + 7 * 12'000, .depth = 2};
 
 Ledger::Ledger(std::filesystem::path file) : file_(std::move(file)) {
   const FileBytes read = ReadRegularFile(file_, kLargestLedger);
+  if (read.fault == ReadFault::Unreadable) {
+    // The next purchase would write over what it holds: it is kept aside, as the player would move it by hand.
+    LogError("The store's ledger is set aside: {}", WhyUnread(read, kLargestLedger));
+    SetAside(file_);
+    return;
+  }
   std::string damage = read.Damaged() ? DamageOf(read.fault, kLargestLedger) : "";
-  if (damage.empty() && read.bytes && !JsonIsWithin(*read.bytes, kLedgerBounds)) damage = "it holds too many items";
+  if (const Beyond beyond = damage.empty() && read.bytes ? JsonBeyond(*read.bytes, kLedgerBounds) : Beyond::Nothing;
+      beyond != Beyond::Nothing)
+    damage = WordsFor(beyond, kLedgerBounds);
   try {
     if (damage.empty()) entries_ = nlohmann::json::parse(read.bytes.value_or("[]")).get<std::vector<Entry>>();
   } catch (const nlohmann::json::exception& error) {

@@ -25,6 +25,7 @@ public:
   /// Null, with nothing bought, when the file cannot be written: then Fault() says why.
   const Entry* Record(const std::string& productId);
   WriteFault Fault() const { return fault_; }
+  const std::filesystem::path& File() const { return file_; }
   void Complete(const std::string& transactionId, bool consumable);
 
 private:

@@ -77,7 +77,12 @@ void TestStore::Confirm(const std::string& productId) {
   if (const Ledger::Entry* entry = ledger_.Record(productId)) return Deliver(*entry);
   // Nothing is granted before the purchase is in the ledger: what kept it from there.
   const WriteFault fault = ledger_.Fault();
-  const std::string details = fmt::format("{} {} and try again.", CauseSentence(fault), Remedy(fault));
+  // Something in the way stands at the ledger's own name, which the player is told.
+  const std::string details =
+      fault == WriteFault::InTheWay
+          ? fmt::format("Something else stands where the game writes {}. Move that aside and try again.",
+                        ledger_.File().filename().string())
+          : fmt::format("{} {} and try again.", CauseSentence(fault), Remedy(fault));
   ShowNotice(run_, {"PurchaseFailed", "Test Store", "chef/sad", "The purchase did not go through.", details});
   Fail(productId, "PaymentDeclined");
 }
