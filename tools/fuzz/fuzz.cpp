@@ -1,5 +1,7 @@
 #include "fuzz.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -17,12 +19,28 @@ fs::path ScratchParent() {
   return access(memory.c_str(), W_OK | X_OK) == 0 ? memory : fs::temp_directory_path();
 }
 
+constexpr std::string_view kFolderName = "zestova-fuzz-";
+
+/// The folders of targets that ended at a finding, which were kept for a look, go once their process is gone.
+void RemoveFoldersOfTheGone(const fs::path& parent) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(parent, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(kFolderName)) continue;
+    const long process = std::strtol(name.c_str() + kFolderName.size(), nullptr, 10);
+    if (process > 0 && kill(pid_t(process), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), error);
+  }
+}
+
 } // namespace
 
 const fs::path& Scratch() {
   struct Folder {
-    fs::path path = ScratchParent() / ("zestova-fuzz-" + std::to_string(getpid()));
-    Folder() { fs::create_directories(path); }
+    fs::path path = ScratchParent() / (std::string(kFolderName) + std::to_string(getpid()));
+    Folder() {
+      RemoveFoldersOfTheGone(path.parent_path());
+      fs::create_directories(path);
+    }
     ~Folder() {
       std::error_code ignored;
       fs::remove_all(path, ignored);
