@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
     const PlistReader list = PlistReader::Parse(fuzz::Text(data, size));
-    if (const PlistValue* address = list.Find("10")) address->As<std::string>();
     ReadAdList(list, Config(), false);
     ReadAdList(list, Config(), true);
   } catch (const std::runtime_error&) {

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const VirtualClock clock{DateTime()};
   Run run({.clock = clock});
-  run.Provide(std::make_unique<Platform>(Config(), fuzz::Scratch()));
+  run.Provide(std::make_unique<Platform>(Config(), fuzz::Fresh()));
   const int restaurant = GameData::restaurantUnlockOrder[size % GameData::restaurantUnlockOrder.size()];
   const int level = int(size / GameData::restaurantUnlockOrder.size()) % LevelCountOf(restaurant);
 

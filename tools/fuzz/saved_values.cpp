@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const VirtualClock clock{DateTime()};
   Run run({.clock = clock});
-  run.Provide(std::make_unique<Platform>(Config(), fuzz::Scratch()));
+  run.Provide(std::make_unique<Platform>(Config(), fuzz::Fresh()));
   SaveStore& prefs = run.Prefs();
   Reader input{fuzz::Text(data, size)};
   Spoil(prefs, input);

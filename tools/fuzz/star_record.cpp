@@ -2,8 +2,6 @@
 #include "sidegame/state/star_record.h"
 #include "fuzz.h"
 
-#include <cstdlib>
-
 using namespace zestova::sidegame;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -13,6 +11,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const StarRecord record = ParseStarRecord(zestova::fuzz::Text(data, size));
-  if (ParseStarRecord(FormatStarRecord(record)) != record) std::abort();
+  if (ParseStarRecord(FormatStarRecord(record)) != record)
+    zestova::fuzz::Fail("The record read back is not the one written");
   return 0;
 }

@@ -1,13 +1,12 @@
 #include "data/remote/plist_orv_controler.h"
 
+#include "data/remote/country_reply.h"
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
-#include "engine/core/item_bounds.h"
 #include "engine/draw/view.h"
 #include "platform/platform.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 namespace zestova {
 namespace {
@@ -19,18 +18,6 @@ constexpr int kShortListTimeout = 5, kRestaurantListTimeout = 10, kNoTimeout = 0
 /// Unlike any version that is ever saved, so that the first launch fetches every list.
 constexpr std::string_view kNeverFetched = "v0.0";
 constexpr const char* kCountryWhenUnknown = "PK";
-/// A lookup answers with a dozen fields in a few hundred bytes.
-constexpr std::size_t kLongestCountryReply = 16 << 10;
-constexpr ItemBounds kCountryReplyBounds{.items = 1000, .depth = 8};
-
-/// The country of a successful lookup, else empty.
-std::string CountryIn(const std::string& reply) {
-  if (!JsonIsWithin(reply, kCountryReplyBounds)) return {};
-  const auto json = nlohmann::json::parse(reply, nullptr, false);
-  if (!json.contains("status") || json["status"] != "success") return {};
-  const auto code = json.find("countryCode");
-  return code != json.end() && code->is_string() ? code->get<std::string>() : std::string();
-}
 
 } // namespace
 

@@ -8,26 +8,14 @@
 #include "services/clock/game_time_manager.h"
 #include "services/promotion/custom_ad_data_handler.h"
 #include "services/promotion/plist_reader.h"
+#include "services/promotion/promotion_index.h"
 
 namespace zestova {
 
 namespace {
 
-constexpr std::string_view kAdOrvNumber = "10";
 constexpr float kSecondsAfterStart = 5;
 constexpr int kIndexTimeout = 5, kListTimeout = 10, kPictureTimeout = 5;
-
-/// The address of this game's ad list in the index of all games.
-std::optional<std::string> FindListAddress(std::string_view indexXml) {
-  try {
-    const PlistReader index = PlistReader::Parse(indexXml);
-    if (const PlistValue* address = index.Find(kAdOrvNumber)) return address->As<std::string>();
-    Log("The cross-promotion index has no list for this game");
-  } catch (const std::runtime_error& error) {
-    LogError("The cross-promotion index cannot be read: {}", error.what());
-  }
-  return std::nullopt;
-}
 
 } // namespace
 
