@@ -65,13 +65,33 @@ TEST_F(TitleScreen, TheStoryNeverTakesAVeteransStarsAndItsLevelHasItsOwnTargets)
   const int laterGoal = Shared<TargetHandler>().coins;
 
   OpenStory();
-  for (int page = 0; page < 4; ++page) Tap("NextBtn");
+  for (int page = 0; page < 4; ++page) {
+    Tap("NextBtn");
+    // Each page has turned before the next tap.
+    Wait(0.4);
+  }
   EXPECT_EQ(Shared<LevelClockBase>().gameTimer, float(Shared<GameData>().time));
   WaitForScreen(resSceneNames[6]);
   EXPECT_EQ(Prefs().GetInt("r6l0"), 3);
   EXPECT_TRUE(Prefs().Flag("isStoryFinished"));
   EXPECT_EQ(Shared<TargetHandler>().time, Shared<GameData>().time);
   EXPECT_LT(Shared<TargetHandler>().coins, laterGoal);
+}
+
+TEST_F(TitleScreen, ADoubleTapOnNextTurnsOnePage) {
+  OpenStory();
+  struct Case {
+    double apart;
+    const char *from, *to;
+  };
+  for (const auto& [apart, from, to] : {Case{0.06, "Page1", "Page2"}, {0.1, "Page2", "Page3"}}) {
+    const Vec2 next = CentreOf(std::string(from) + "/bubble/NextBtn");
+    TapAt(next);
+    Wait(apart);
+    TapAt(next);
+    Wait(1);
+    EXPECT_TRUE(Shown(to)) << apart;
+  }
 }
 
 TEST_F(TitleScreen, TheStoryTypesItsCaptionAndCanBeSkippedAfter22Seconds) {
