@@ -23,7 +23,8 @@ TEST_F(Loading, TheBootScreenWaitsOnAFullBarForTheListsAndThenOpensTheMainMenu) 
   isDataSet = false;
   Wait(3);
   EXPECT_EQ(Screen(), kBootScreen);
-  EXPECT_EQ(TextOf("Percent"), "100%");
+  // Its share of the bar is full; the main menu's own overlay fills the rest.
+  EXPECT_EQ(TextOf("Percent"), "50%");
 
   isDataSet = true;
   WaitForScreen(kMainMenuScreen, 0.2);
@@ -64,7 +65,8 @@ TEST_F(Loading, TheScreenThatOpensLiftsItsOwnOverlayAndTakesTapsOnceItFades) {
   OpenThroughLoading(Game(), "Next");
   WaitUntil([&] { return Screen() == "Next"; });
   EXPECT_EQ(banners, 2);
-  EXPECT_EQ(TextOf("Percent"), "0%");
+  // It goes on with the bar from where the overlay that left stopped.
+  EXPECT_EQ(TextOf("Percent"), "50%");
   TapOver("Beneath");
   EXPECT_EQ(presses, 0);
 
