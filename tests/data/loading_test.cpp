@@ -6,6 +6,8 @@
 #include "engine/scene/screens.h"
 #include "support/journey.h"
 
+#include <algorithm>
+
 namespace zestova {
 namespace {
 
@@ -23,7 +25,8 @@ TEST_F(Loading, TheBootScreenWaitsOnAFullBarForTheListsAndThenOpensTheMainMenu) 
   isDataSet = false;
   Wait(3);
   EXPECT_EQ(Screen(), kBootScreen);
-  EXPECT_EQ(TextOf("Percent"), "100%");
+  // Its share of the bar is full; the main menu's own overlay fills the rest.
+  EXPECT_EQ(TextOf("Percent"), "50%");
 
   isDataSet = true;
   WaitForScreen(kMainMenuScreen, 0.2);
@@ -64,7 +67,8 @@ TEST_F(Loading, TheScreenThatOpensLiftsItsOwnOverlayAndTakesTapsOnceItFades) {
   OpenThroughLoading(Game(), "Next");
   WaitUntil([&] { return Screen() == "Next"; });
   EXPECT_EQ(banners, 2);
-  EXPECT_EQ(TextOf("Percent"), "0%");
+  // It goes on with the bar from where the overlay that left stopped.
+  EXPECT_EQ(TextOf("Percent"), "50%");
   TapOver("Beneath");
   EXPECT_EQ(presses, 0);
 
@@ -125,6 +129,29 @@ TEST_F(Loading, LeavingAsTheOverlayLiftsCoversTheScreenAgainAtOnce) {
   EXPECT_EQ(Require("Canvas/Loading").alpha, 1);
   EXPECT_FALSE(CanTap("Beneath"));
   WaitForScreen("Other");
+}
+
+TEST_F(Loading, TheTipAndTheBarLeaveTheTableAndItsPlatesInViewInEveryWindowShape) {
+  // The front edge of the table, in each picture: 300 of its 720 below the middle.
+  constexpr float kTableFront = (720.f - 300) / 1440;
+  for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720)}) {
+    windowSize = size;
+    Restart();
+    OpenEmptyScreen();
+    LoadingOverlay(Game()).Self().Show();
+    Wait(0.3);
+    const Object& overlay = LoadingOverlay(Game()).Self();
+    const auto isPicture = [](const Object* child) {
+      const Image* image = child->Get<Image>();
+      return image && image->SpriteName().starts_with("loading/");
+    };
+    const std::vector<Object*> parts = overlay.Children();
+    const Rect picture = (*std::ranges::find_if(parts, isPicture))->CanvasBounds();
+    const float table = picture.min.y + kTableFront * picture.Size().y;
+    for (const char* part : {"card-cream", "LoadingBar"}) {
+      EXPECT_LE(overlay.Require(part).CanvasBounds().max.y, table) << size.x << "x" << size.y << " " << part;
+    }
+  }
 }
 
 TEST_F(Loading, AnOverlayThatMayNotLoadFillsAndHides) {

@@ -35,7 +35,10 @@ TEST_F(Campaign, ANewcomerIsLedToTheFreeUpgradeAndFindsEverythingAfterARestart) 
   WaitForScreen(kMainMenuScreen);
   Tap("PlayBtn");
   WaitForScreen(kStoryScreen);
-  for (int page = 0; page < 4; ++page) Tap("NextBtn");
+  for (int page = 0; page < 4; ++page) {
+    Tap("NextBtn");
+    Wait(0.4);
+  }
   WaitForScreen(resSceneNames[6]);
   ASSERT_TRUE(Autoplay().won);
   NextLeadsToTheMap();

@@ -3,6 +3,9 @@
 #include "menus/upgrades/kitchen_upgrade.h"
 #include "menus/upgrades/kitchen_upgrade_items.h"
 #include "support/journey.h"
+#include "support/overlaps.h"
+
+#include <gmock/gmock.h>
 
 namespace zestova {
 namespace {
@@ -47,6 +50,31 @@ TEST_F(KitchenUpgrades, TheFirstIsFreeAndOneTooDearChangesNothing) {
   EXPECT_EQ(Prefs().GetInt("coinsCount"), 0);
   EXPECT_FALSE(Prefs().Has("r6mainIng3"));
   EXPECT_FALSE(Prefs().Has("r6dish1"));
+}
+
+TEST_F(KitchenUpgrades, APopupOverThePanelShowsNoneOfThePanelsButtonsBesideItsOwn) {
+  struct Case {
+    const char* item;
+    const char* popup;
+  };
+  for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720)}) {
+    windowSize = size;
+    for (const auto& [item, popup] :
+         {Case{"Item2", "ItemInfoPopup"}, {"Item2", "NotEnoughPopUp"}, {"Item6", "NotEnoughPopUp"}}) {
+      SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", " << item << ", " << popup);
+      Restart();
+      Prefs().SetInt("coinsCount", 0);
+      Prefs().SetInt("diamondsCount", 0);
+      // The free first upgrade is taken.
+      Prefs().SetInt("r6mainIng1", 2);
+      OpenFor(6, 30);
+      Tap(item);
+      if (std::string_view(popup) == "NotEnoughPopUp") Tap("UpgradeBtb");
+      WaitUntilShown(popup);
+      Wait(1.5);
+      EXPECT_THAT(ButtonsShowingUnder(Game(), Require(popup)), testing::IsEmpty());
+    }
+  }
 }
 
 TEST_F(KitchenUpgrades, PricesAndTimesChangeAsThePanelPromisesAndStopAtTheTop) {

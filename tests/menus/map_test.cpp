@@ -1,5 +1,7 @@
 #include "data/campaign/selection.h"
 #include "data/screen_names.h"
+#include "engine/draw/view.h"
+#include "engine/widgets/button.h"
 #include "level/level_state.h"
 #include "menus/map/res_scene_controler.h"
 #include "support/campaign_journey.h"
@@ -26,6 +28,35 @@ TEST_F(RestaurantMap, ShowsProgressAndScrollsToTheLatestRestaurant) {
     EXPECT_TRUE(CanTap(std::string("Town/") + latest)) << latest;
   }
   EXPECT_FALSE(Shown("NewResIcon"));
+}
+
+TEST_F(RestaurantMap, TheFirstViewShowsEveryNameWholeAndClearOfTheButtons) {
+  // Every restaurant as the latest, with the store page's button and the challenges' shown from the fourth on.
+  constexpr int kLatest[] = {0, 20, 45, 70, 95, 125, 155, 185};
+  for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720)}) {
+    windowSize = size;
+    for (const int won : kLatest) {
+      SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", " << won << " won");
+      HaveWon(won);
+      Prefs().SetString("packageURL", "https://example.org/zestova");
+      Restart();
+      OpenMap();
+      Wait(1);
+      const Vec2 half = Game().View().CanvasSize() / 2.f;
+      const Rect window{-half, half};
+      std::vector<Rect> buttons;
+      for (const Object* button : Require("Buttons").Children()) {
+        if (button->IsShown() && button->Get<Button>()) buttons.push_back(button->CanvasBounds());
+      }
+      for (int restaurant = 0; restaurant < kRestaurantCount; ++restaurant) {
+        const Object& plate = Require(Key("Town/", restaurant) + "/plate-grey");
+        const Rect name = plate.CanvasBounds();
+        if (plate.alpha < 0.01f || name.Intersection(window).Empty()) continue;
+        EXPECT_EQ(name.Intersection(window), name) << restaurant << " is cut by the window's edge";
+        for (const Rect& button : buttons) EXPECT_TRUE(button.Intersection(name).Empty()) << restaurant;
+      }
+    }
+  }
 }
 
 TEST_F(RestaurantMap, ADragFromARestaurantScrollsAndOpensNothing) {

@@ -1,6 +1,7 @@
 #include "data/loading/loading_screen_text.h"
 #include "data/loading/loading_script.h"
 #include "data/screen_names.h"
+#include "engine/draw/art.h"
 #include "engine/draw/view.h"
 #include "engine/input/tap_area.h"
 #include "engine/kit/kit.h"
@@ -14,12 +15,12 @@ namespace zestova {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
-// Up from the bottom edge, where the banner may lie.
-constexpr float kBarY = 112, kTipY = 196;
+// Up from the bottom edge, where the banner may lie, and below the front of the table in the picture.
+constexpr float kBarY = 100, kTipY = 186;
 constexpr Vec2 kBarSize{560, 46};
 /// Centres the bar and the chef at its end together.
 constexpr float kBarX = 28;
-constexpr Vec2 kTipSize{860, 88};
+constexpr Vec2 kTipSize{860, 84};
 constexpr Vec2 kLogoAt{0, -146}, kLogoSize{520, 260};
 
 void AddBobbingChef(Object& bar) {
@@ -36,11 +37,23 @@ void AddTipLine(Object& root) {
   tip.Add<LoadingScreenText>();
 }
 
+/// Covers the screen from its bottom edge up: a wide window loses the top of the picture, so the table in front,
+/// with the plates on it, stays above the tip and the bar.
+Image& AddTable(Object& root) {
+  constexpr std::string_view kFirst = "loading/background-1";
+  const Vec2 picture = root.Game().Art().Get(kFirst)->box.Size();
+  const Vec2 canvas = root.Game().View().CanvasSize();
+  const Vec2 size = picture * std::max(canvas.x / picture.x, canvas.y / picture.y);
+  Image& table = AddImage(root, kFirst, {0, size.y / 2}, size);
+  table.Self().Anchor(anchor::kBottom);
+  return table;
+}
+
 void BuildLoadingOverlay(Object& root) {
   root.fillsParent = true;
   root.layer = layer::kLoading;
   Object& shade = AddShade(root, kClear).Self();
-  Image& background = AddBackground(root, "loading/background-1");
+  Image& background = AddTable(root);
   AddTipLine(root);
 
   Image& fill = AddBar(root, "LoadingBar", {kBarX, kBarY}, kBarSize, Hue::Gold);

@@ -10,12 +10,17 @@
 #include "engine/scene/screens.h"
 #include "platform/platform.h"
 
+#include <algorithm>
+
 namespace zestova {
 namespace {
 
 constexpr std::array kBackgrounds{"loading/background-1", "loading/background-2", "loading/background-3"};
 constexpr float kSecondsBeforeLoading = 0.9f;
 constexpr float kLoadedAhead = 0.9f;
+/// The part of the bar that leaving a screen fills, when the next one opens under its own overlay, which fills the
+/// rest.
+constexpr float kLeavingShare = 0.5f;
 
 } // namespace
 
@@ -28,15 +33,26 @@ void LoadingScript::OnEnabled() {
   if (parts_.background) parts_.background->SetSprite(handOff.background);
   if (Shared<Platform>().reachability->IsOnline()) internetAvailable_ = true;
   isAnimPlayComplete_ = called_ = canLoadScene_ = false;
+  const bool booting = allowLoadingScene && Game().Screens().Current() == kBootScreen;
+  if (booting) handOff.SceneToBeLoaded = kMainMenuScreen;
+  ShareTheBar();
   SetFill(0);
   parts_.shield->SetEnabled(true);
 
-  if (allowLoadingScene && Game().Screens().Current() == kBootScreen) {
-    handOff.SceneToBeLoaded = kMainMenuScreen;
+  if (booting) {
     StartLoading();
   } else {
     parts_.animator->Play(std::exchange(coverAtOnce, false) ? kCoverState : kOpenState);
   }
+}
+
+// Leaving for a screen that opens under its own overlay fills the first part of the bar, and that overlay the rest.
+void LoadingScript::ShareTheBar() {
+  const LoadingHandOff& handOff = Shared<LoadingHandOff>();
+  const bool leaving = allowLoadingScene && Game().Screens().CoveredOnArrival(handOff.SceneToBeLoaded);
+  const bool arriving = !allowLoadingScene && coverAtOnce;
+  shownFrom_ = arriving ? std::clamp(handOff.barShown, 0.f, 1.f) : 0;
+  shownSpan_ = leaving ? kLeavingShare : 1 - shownFrom_;
 }
 
 void LoadingScript::StartLoading() {
@@ -67,10 +83,8 @@ void LoadingScript::OnFrame() {
 }
 
 void LoadingScript::Advance() {
-  if (const float fill = parts_.loadingBar->FillAmount(); fill < 1 && isAnimPlayComplete_) {
-    SetFill(fill + 0.5f / loadingTime * Time().realDelta);
-  }
-  if (parts_.loadingBar->FillAmount() < 1) return;
+  if (fill_ < 1 && isAnimPlayComplete_) SetFill(fill_ + 0.5f / loadingTime * Time().realDelta);
+  if (fill_ < 1) return;
   if (!allowLoadingScene) return Close();
   if (called_ || !canLoadScene_) return;
 
@@ -92,8 +106,11 @@ void LoadingScript::Close() {
 }
 
 void LoadingScript::SetFill(float fill) {
-  parts_.loadingBar->SetFill(fill);
-  parts_.percent->Set(fmt::format("{:.0f}%", parts_.loadingBar->FillAmount() * 100));
+  fill_ = std::clamp(fill, 0.f, 1.f);
+  const float shown = shownFrom_ + fill_ * shownSpan_;
+  parts_.loadingBar->SetFill(shown);
+  parts_.percent->Set(fmt::format("{:.0f}%", shown * 100));
+  Shared<LoadingHandOff>().barShown = shown;
 }
 
 LoadingScript& LoadingOverlay(Run& run) {

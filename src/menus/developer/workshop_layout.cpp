@@ -14,6 +14,8 @@ namespace {
 constexpr int kColumns = 5;
 constexpr Vec2 kCardSize{260, 212}, kFirstCardAt{-524, 174}, kCardStep{262, -215};
 constexpr float kFootY = -62, kFootWidth = 236, kButtonHeight = 60;
+/// Clear of the card's rounded rim.
+constexpr float kTitleWidth = 220;
 
 void BuildWorkshop(Run& run) {
   const Vec2 sign = KitchenLayout::Load(kSteakHouse).sign;
@@ -35,7 +37,7 @@ void BuildWorkshop(Run& run) {
       const Vec2 at = kFirstCardAt + kCardStep * Vec2(index % kColumns, index / kColumns);
       Object& card = cards.AddChild(std::string(exhibit.name), at, kCardSize);
       card.Add<Image>("ui/card-cream");
-      AddNote(card, exhibit.title, {0, 78}, 22, {kFootWidth, 0});
+      AddNote(card, exhibit.title, {0, 78}, 22, {kTitleWidth, 0});
       AddImage(card, "ui/well", workshop::kExhibitAt + Vec2(0, 4), {kFootWidth - 8, 92});
       exhibit.build(card);
       ++index;

@@ -7,6 +7,7 @@
 #include "engine/kit/ornaments.h"
 #include "engine/motion/animator.h"
 #include "engine/widgets/scroll_view.h"
+#include "menus/map/name_plate_slide.h"
 #include "menus/map/res_scene_controler.h"
 #include "menus/map/select_world_control.h"
 #include "menus/map/world_partical_handler.h"
@@ -60,6 +61,7 @@ SelectWorldControl& AddRestaurant(Object& town, int restaurant, Vec2 foot, World
   parts.myanim = AddPressAnimation(parts.thisResImg->Self());
   parts.lock = AddImage(parts.thisResImg->Self(), "ui/lock", {0, 96}, Vec2(92)).Self();
   parts.namePlate = AddImage(button, "ui/plate-grey", kFoot + Vec2(0, -28), {240, 50});
+  parts.namePlate->Self().Add<NamePlateSlide>();
   AddLabel(parts.namePlate->Self(), GameData::kDisplayNames[restaurant], {0, 3}, 25, {204, 0});
   parts.newResIcon = AddNextMarker(button);
 

@@ -11,6 +11,8 @@ namespace zestova {
 namespace {
 
 constexpr float kSecondsBeforeSkip = 22;
+/// As long as a page takes to turn. A second tap in that time is the same tap again, as a quick double click is.
+constexpr double kTurnSeconds = 0.35;
 
 } // namespace
 
@@ -21,6 +23,9 @@ void StoryHandler::OnStarted() {
 }
 
 void StoryHandler::TurnPage() {
+  const double now = Game().time.realNow;
+  if (now < turnedAt_ + kTurnSeconds) return;
+  turnedAt_ = now;
   if (page_ + 1 == parts.pages.size()) return ContinueBtnPressed();
   PlayClick(*this);
   parts.pages[page_]->Hide();

@@ -24,6 +24,8 @@ public:
 
 private:
   std::size_t page_ = 0;
+  /// When the page last turned, in real seconds.
+  double turnedAt_ = -1e9;
 };
 
 void RegisterStoryScreen(Run& run);

@@ -169,13 +169,15 @@ void BuildKitchenUpgrades(Object& root) {
   ArrangeUpgradeCards(items.parts, false);
   AddInfoPanel(root, items);
 
-  Button& testItems = AddButton(body, "TestUpgradeBtn", "All Items", {-420, kFootY}, Hue::Grey, kSmallButtonSize);
-  Button& testPrices = AddButton(body, "TestProdUpgrade", "All Prices", {420, kFootY}, Hue::Grey, kSmallButtonSize);
+  // The buttons stand on the panel's rim, with its trim, which fades while a popup covers the panel.
+  Object& foot = body.Require("Trim");
+  Button& testItems = AddButton(foot, "TestUpgradeBtn", "All Items", {-420, kFootY}, Hue::Grey, kSmallButtonSize);
+  Button& testPrices = AddButton(foot, "TestProdUpgrade", "All Prices", {420, kFootY}, Hue::Grey, kSmallButtonSize);
   testItems.clicked.Connect(items, &KitchenUpgradeItems::TestUpgradeAllItems);
   testPrices.clicked.Connect(items, &KitchenUpgradeItems::TestUpgradeAllProducts);
   auto& shell =
       root.Add<KitchenUpgrade>(KitchenUpgrade::Parts{popup, popup.title, testItems.Self(), testPrices.Self()});
-  AddButton(body, "Continue", "Continue", {0, kFootY}, Hue::Green, kContinueSize)
+  AddButton(foot, "Continue", "Continue", {0, kFootY}, Hue::Green, kContinueSize)
       .clicked.Connect(shell, &KitchenUpgrade::OnContinueButton);
 }
 

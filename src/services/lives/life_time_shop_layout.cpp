@@ -14,8 +14,9 @@ constexpr Vec2 kPanelSize{880, 620};
 constexpr Vec2 kHeartsAt{-40, 182};
 constexpr Vec2 kHintAt{-40, 92};
 constexpr float kInfoX = 358;
-constexpr Vec2 kLeftCardAt{-190, -108}, kRightCardAt{190, -108};
-constexpr Vec2 kCardSize{360, 320};
+// Clear of the panel's bottom rim.
+constexpr Vec2 kLeftCardAt{-190, -98}, kRightCardAt{190, -98};
+constexpr Vec2 kCardSize{360, 300};
 
 Button& AddGemPack(Object& body, std::string buttonName, int productIndex, Vec2 at) {
   const std::string_view title = ProductAt(productIndex).title;
@@ -26,9 +27,13 @@ Button& AddGemPack(Object& body, std::string buttonName, int productIndex, Vec2 
   return buy;
 }
 
-void AddInfoButton(LifeTimeShop& shop, Object& body, int infoId, float y) {
-  AddPictureButton(body, Key("InfoBtn", infoId), "ui/info", {kInfoX, y}, {58, 58})
-      .clicked.Connect(shop, [&shop, infoId] { shop.OnInfoButtons(infoId); });
+/// Stands at the end of the row that it explains and wears that row's icon. It is part of the panel's trim, which
+/// fades while the explanation, or any popup, covers the shop.
+void AddInfoButton(LifeTimeShop& shop, Popup& popup, int infoId, std::string_view icon, float y) {
+  Button& button =
+      AddPictureButton(popup.Body().Require("Trim"), Key("InfoBtn", infoId), "ui/info", {kInfoX, y}, {58, 58});
+  AddImage(button.Face(), icon, {20, -20}, Vec2(30));
+  button.clicked.Connect(shop, [&shop, infoId] { shop.OnInfoButtons(infoId); });
 }
 
 } // namespace
@@ -47,8 +52,8 @@ void BuildLifeShop(Object& root) {
   for (Button* button : {&larger, popup.closeButton.Get()}) {
     button->clicked.Connect(shop, [&shop, button] { shop.OnPopupButtons(button->Self().name); });
   }
-  AddInfoButton(shop, body, 1, kHeartsAt.y);
-  AddInfoButton(shop, body, 2, kHintAt.y);
+  AddInfoButton(shop, popup, 1, "ui/heart", kHeartsAt.y);
+  AddInfoButton(shop, popup, 2, "ui/gem", kHintAt.y);
 }
 
 } // namespace zestova

@@ -158,7 +158,8 @@ void BuildStore(Object& root) {
     store.parts.shelfOffsets[shelf] = top;
     top += kHeadingHeight + look.cardHeight;
     const Vec2 at{kJumpStep * (float(shelf) - 1.5f), kJumpY};
-    AddButton(body, fmt::format("{}Tab", look.name), look.name, at, Hue::Blue, kJumpSize, look.icon)
+    // On the panel's rim, with its trim, which fades while a popup covers the store.
+    AddButton(body.Require("Trim"), fmt::format("{}Tab", look.name), look.name, at, Hue::Blue, kJumpSize, look.icon)
         .clicked.Connect(store, [&store, shelf] { store.ScrollTo(StoreManager::Shelf(shelf)); });
   }
   view.SetContentLength(store.parts.shelfOffsets.back() + kViewSize.y);

@@ -6,13 +6,15 @@ namespace {
 
 constexpr Vec2 kCardSize{194, 330};
 constexpr float kCardStep = 204;
+/// The room that a text has on a card, clear of its rim and its rounded corners.
+constexpr float kTextWidth = 150;
 
 Button& AddOfferCard(Object& holder, const StartOffer& offer, float x) {
   Button& button = AddPictureButton(holder, offer.name, "ui/card-purple", {x, 0}, kCardSize);
-  AddLabel(button.Face(), offer.title, {0, 132}, 30, {176, 0});
+  AddLabel(button.Face(), offer.title, {0, 130}, 30, {kTextWidth, 0});
   AddImage(button.Face(), "ui/glow", {0, 74}, Vec2(124));
   AddImage(button.Face(), offer.icon, {0, 74}, Vec2(76));
-  AddLabel(button.Face(), offer.effect, {0, -30}, 28, {176, 100});
+  AddLabel(button.Face(), offer.effect, {0, -30}, 28, {kTextWidth + 10, 100});
   AddNumberPill(button.Face(), "Price", "ui/coin", {8, -124}, 160).text.Set(offer.price);
   return button;
 }
