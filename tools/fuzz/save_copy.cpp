@@ -1,9 +1,10 @@
-// The last good copy of the save, read in memory as a start reads it before it takes a damaged save's place, and the
+// The last good copy of the save, read as a start reads it before it takes a damaged save's place, and the
 // save made of it with the notice owed. Whatever the copy held, that save opens from the disk as any of the game's
 // does, holds the notice and takes a commit. Seeds: the copies that the game keeps of a new player and of a player in
 // the middle of the campaign.
 #include "data/shared_preferences.h"
 #include "engine/core/files.h"
+#include "engine/save/last_good_copy.h"
 #include "engine/save/save_database.h"
 #include "engine/save/save_file.h"
 #include "fuzz.h"
@@ -41,14 +42,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const SaveChange notice{std::string(SaveFile::kNoticeOwed), int(SaveFile::Condition::RestoredFromCopy)};
-  std::string restored;
-  try {
-    restored = SaveDatabase::Changed(fuzz::Text(data, size), notice);
-  } catch (const DatabaseError&) {
-    // That is how a copy is refused.
-    return 0;
-  }
-  SaveDatabase save(fuzz::Put("save.db", restored), false);
+  const fs::path copy = fuzz::Put("save.last-good.db", fuzz::Text(data, size));
+  const LastGoodCopy::Restore restored = LastGoodCopy(copy, SaveFile::kLargestSave).Read({notice});
+  // Anything else is how a copy is refused.
+  if (restored.found != LastGoodCopy::Found::Restored) return 0;
+  SaveDatabase save(fuzz::Put("save.db", restored.save), false);
   const StringMap<SavedValue> values = save.ReadAll();
   const auto owed = values.find(notice.key);
   if (owed == values.end() || owed->second != *notice.value) fuzz::Fail("The restored save does not owe its notice");
