@@ -12,6 +12,7 @@
 #include "support/kitchen_level.h"
 
 #include <fmt/core.h>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace zestova {
@@ -33,6 +34,8 @@ protected:
     }
     Prefs().SetFlag("DirectedGamePlay", true);
     Prefs().SetFlag(FirstDishBurned, true);
+    // All the boosters are at hand.
+    Prefs().SetInt(HighestLevelUnlocked, 200);
   }
 
   void ShowEverything() {
@@ -57,17 +60,40 @@ protected:
 
   /// What of the top bar and the boosters lies over the restaurant's name, as the closed board swings.
   std::vector<std::string> OverTheName() {
+    return Over([](const Sighting& seen) { return seen.object->Path() == "World/sign-name"; });
+  }
+
+  /// The boosters and the clock, which the closed board must leave clear as it swings.
+  std::vector<std::string> UnderTheClosedBoard() {
+    return Over([&](const Sighting& seen) { return IsWithin(seen.object, Require("TopBar/ClosedBoard")); },
+                [&](const Sighting& seen) {
+                  return IsWithin(seen.object, Require("SideBoosters")) ||
+                         IsWithin(seen.object, Require("TopBar/Clock"));
+                });
+  }
+
+  /// What of the top bar and the boosters lies over what `isCovered` picks, as the closed board swings.
+  std::vector<std::string> Over(const std::function<bool(const Sighting&)>& isCovered,
+                                std::function<bool(const Sighting&)> isOnTheBar = {}) {
+    if (!isOnTheBar) {
+      isOnTheBar = [&](const Sighting& seen) {
+        return IsWithin(seen.object, Require("Canvas/TopBar")) || IsWithin(seen.object, Require("SideBoosters"));
+      };
+    }
     Object& closedBoard = Instance<MainGameController>()->parts.ui.restaurantClosedBoard->Show();
     std::vector<std::string> over;
     for (const float swing : {-10.f, 0.f, 10.f}) {
       closedBoard.rotation = swing;
       const std::vector<Sighting> sightings = Look(Game());
-      const auto name = std::ranges::find(sightings, "World/sign-name", [](auto& seen) { return seen.object->Path(); });
-      if (name == sightings.end()) return {"the name is not in view"};
+      Rect covered;
       for (const Sighting& seen : sightings) {
-        const bool onTheBar =
-            IsWithin(seen.object, Require("Canvas/TopBar")) || IsWithin(seen.object, Require("SideBoosters"));
-        if (onTheBar && !seen.rect.Intersection(name->rect).Empty()) over.push_back(seen.object->Path());
+        if (isCovered(seen)) covered = covered.Empty() ? seen.rect : covered.Union(seen.rect);
+      }
+      if (covered.Empty()) return {"it is not in view"};
+      for (const Sighting& seen : sightings) {
+        if (!isCovered(seen) && isOnTheBar(seen) && !seen.rect.Intersection(covered).Empty()) {
+          over.push_back(seen.object->Path());
+        }
       }
     }
     return over;
@@ -87,6 +113,7 @@ TEST_P(TopBarBesideTheSign, NothingThatItCanShowTouchesTheRestaurantsNameOnAnyLe
     EXPECT_THAT(OverTheName(), testing::IsEmpty()) << "on level " << level + 1 << " with three rules";
   }
   EXPECT_GE(levels, 20);
+  EXPECT_THAT(UnderTheClosedBoard(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, TopBarBesideTheSign,

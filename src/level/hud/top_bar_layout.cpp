@@ -22,7 +22,7 @@ constexpr Vec2 kBarAt{78, 3}, kBarSize{240, 28};
 constexpr float kFirstCondition = kTargetAt.x + kTargetWidth / 2 + 30, kConditionStep = 48, kConditionSize = 50;
 // Once the restaurant is closed no customer is still to come, so the board hangs over their count.
 constexpr Vec2 kClosedBoardAt{112, 2};
-constexpr float kClosedBoardScale = 0.85f;
+constexpr float kClosedBoardScale = 0.7f;
 
 /// The store's own counters stand where the bar's pills do, so the bar steps back while the store is open over the
 /// level, and then comes back as it was.
