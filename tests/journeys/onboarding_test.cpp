@@ -14,6 +14,7 @@
 #include "support/tutorial_level.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 
 namespace zestova {
 namespace {
@@ -160,6 +161,25 @@ TEST_F(Onboarding, TheUpgradeHintLeavesTheLossPopupInReach) {
   Tap("ReplayBtn");
   WaitUntilGone("TutTxt");
 }
+
+/// The hint for the first burned steak, in each shape of window.
+struct FirstBurnHint : Onboarding, testing::WithParamInterface<Vec2> {};
+
+TEST_P(FirstBurnHint, ItsTextStandsAtTheMiddleJustAboveTheCentreOfTheView) {
+  windowSize = GetParam();
+  BeginLater(1);
+  Wait(0.2);
+  Press(*Kitchen().sources[2]);
+  WaitForStep(25, 30);
+  Wait(1);
+  // From the view's bottom left, in fractions of its width and height.
+  const Vec2 centre = CentreOf("TutTxt");
+  EXPECT_NEAR(centre.x / windowSize.x, 0.5f, 0.02f);
+  EXPECT_NEAR(1 - centre.y / windowSize.y, 0.6f, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstBurnHint, testing::Values(Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 } // namespace
 } // namespace zestova

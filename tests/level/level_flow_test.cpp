@@ -26,6 +26,9 @@ TEST_F(LevelFlow, ASeatIsBlockedUntilItsCoinsAreTappedOrSwept) {
   EXPECT_EQ(CustomerCount(), 3);
   Tap(pile);
   EXPECT_FALSE(Shown(pile));
+  // The pile goes up in a sparkle; no coin flies off, since the coins were counted when they were paid.
+  EXPECT_TRUE(Shown("Sparkle"));
+  EXPECT_FALSE(Shown("FlyingCoin"));
   EXPECT_EQ(State().totalMoneyMade, 5);
   EXPECT_EQ(Seated(4).mySeat, seat);
 

@@ -2,6 +2,8 @@
 #include "data/screen_names.h"
 #include "drive/look.h"
 #include "engine/scene/run.h"
+#include "level/customers/customer_choice.h"
+#include "level/seats.h"
 #include "support/kitchen_level.h"
 
 #include <algorithm>
@@ -26,6 +28,12 @@ protected:
     Prefs().SetInt("AC_ServdCust", 999);
   }
 
+  /// Opens the win popup while the banner shows, when not negative.
+  int winPopupAtFrame = -1;
+
+  /// The kitchens have a banner of their own.
+  bool BannerShown() { return Shown(kBanner) || Shown(fmt::format("Kitchen{}", kBanner)); }
+
   void OpenKitchen() {
     Choose(kSteakHouse);
     orders = {"D", "D", "D"};
@@ -35,15 +43,36 @@ protected:
     Seated(0);
   }
 
-  /// Reaches the next tier of serving customers, and expects the banner to lie over none of the figures that the
-  /// named objects draw.
+  /// Every seat taken by a customer who waits for three things, and a pile of coins on the counter before each.
+  void OpenAFullKitchen() {
+    Choose(kSteakHouse, true);
+    orders.assign(kSeatCount, "C,D,S");
+    customerDelay = 0.2f;
+    Begin();
+    WaitForOverlayToLift();
+    WaitUntil([&] { return std::ranges::count_if(CustomersInPlay(Game()), IsAsking) == kSeatCount; }, 30);
+    Wait(1);
+    for (Object* pile : Require("CoinsHolder").Children()) pile->Show();
+  }
+
+  static bool IsAsking(const CustomerController* customer) {
+    return customer->isOnSeat && customer->Self().Require("Order/Bubble").IsShown();
+  }
+
   void ExpectTheBannerClearOf(const std::vector<std::string_view>& owners) {
     std::vector<const Object*> roots;
     for (const std::string_view owner : owners) roots.push_back(&Require(owner));
+    ExpectTheBannerClear(roots);
+  }
+
+  /// Reaches the next tier of serving customers, and expects the banner to lie over none of the figures that the
+  /// objects draw.
+  void ExpectTheBannerClear(const std::vector<const Object*>& roots) {
     Prefs().Add("AC_ServdCust", 1);
     int framesDrawn = 0;
     std::set<std::string> covered;
-    for (int frame = 0; frame < 180 && (frame < 2 || Shown(kBanner)); ++frame) {
+    for (int frame = 0; frame < 180 && (frame < 2 || BannerShown()); ++frame) {
+      if (frame == winPopupAtFrame) Game().Spawn("GameWinPopup");
       Frame();
       const std::vector<Sighting> sightings = Look(Game());
       Rect banner{{1e9f, 1e9f}, {-1e9f, -1e9f}};
@@ -54,13 +83,14 @@ protected:
       ++framesDrawn;
       for (const Sighting& seen : sightings) {
         const bool isFigure =
-            std::ranges::any_of(roots, [&](const Object* root) { return IsWithin(seen.object, *root); });
+            std::ranges::any_of(roots, [&](const Object* root) { return IsWithin(seen.object, *root); }) ||
+            seen.object->Path().find("GameWinPopup(copy)/Body") != std::string::npos;
         if (isFigure && !banner.Intersection(seen.rect).Empty()) covered.insert(seen.object->Path());
       }
     }
     EXPECT_THAT(covered, testing::IsEmpty()) << fmt::format("at {}x{}", windowSize.x, windowSize.y);
     EXPECT_GT(framesDrawn, 100) << "The banner was hardly seen";
-    EXPECT_FALSE(Shown(kBanner));
+    EXPECT_FALSE(BannerShown());
   }
 };
 
@@ -82,11 +112,28 @@ TEST_P(AchievementBanner, HidesNothingOfAKitchensTopBar) {
   ExpectTheBannerClearOf({"Canvas/TopBar", "SideBoosters"});
 }
 
+TEST_P(AchievementBanner, HidesNoOrderNorAnythingElseThatAKitchenIsPlayedWith) {
+  OpenAFullKitchen();
+  for (const CustomerController* customer : CustomersInPlay(Game())) EXPECT_EQ(customer->customerOrder.size(), 3);
+  // The room and the restaurant's sign are all that it may lie over.
+  std::vector<const Object*> played{&Require("Canvas/TopBar"), &Require("SideBoosters")};
+  for (const Object* object : Game().World().Children()) {
+    if (!std::set<std::string_view>{"room", "sign", "sign-name"}.contains(object->name)) played.push_back(object);
+  }
+  ExpectTheBannerClear(played);
+}
+
 TEST_P(AchievementBanner, LeavesTheWinPopupClear) {
   OpenKitchen();
   Game().Spawn("GameWinPopup");
   Wait(1.5);
   ExpectTheBannerClearOf({"GameWinPopup/Body"});
+}
+
+TEST_P(AchievementBanner, MakesWayForAWinPopupThatOpensWhileItShows) {
+  OpenKitchen();
+  winPopupAtFrame = 30;
+  ExpectTheBannerClearOf({"Canvas/TopBar", "SideBoosters"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AchievementBanner, testing::Values(Vec2(1024, 768), Vec2(1280, 720), Vec2(1600, 720)),

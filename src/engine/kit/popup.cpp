@@ -113,9 +113,11 @@ Routine Popup::CloseThen(bool destroy) {
 }
 
 void FadeUnderPanels::OnAnimate() {
-  const bool covered =
-      std::ranges::any_of(Shared<PopupPile>().shown, [](const auto& popup) { return PanelHeight(popup) > 0; });
-  Fade(Self(), covered && !(isNeeded && isNeeded()), Time().realDelta);
+  Fade(Self(), IsAPanelShown(Game()) && !(isNeeded && isNeeded()), Time().realDelta);
+}
+
+bool IsAPanelShown(Run& run) {
+  return std::ranges::any_of(run.Shared<PopupPile>().shown, [](const auto& popup) { return PanelHeight(popup) > 0; });
 }
 
 Popup& AddPopupFrame(Object& root, const PopupLook& look) {

@@ -73,6 +73,9 @@ public:
   void OnAnimate() override;
 };
 
+/// A popup with a panel is open, and not leaving.
+bool IsAPanelShown(Run& run);
+
 /// Turns `root`, an object of the canvas, into a popup.
 Popup& AddPopupFrame(Object& root, const PopupLook& look);
 

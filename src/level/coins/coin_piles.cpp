@@ -14,7 +14,6 @@ void CollectCoins::OnEnabled() {
 }
 
 void CollectCoins::OnPress() {
-  ShowFlyingCoin(Game(), Self().GlobalPosition());
   Collect();
 }
 

@@ -13,12 +13,16 @@ namespace zestova {
 
 namespace {
 
+// The restaurant's sign hangs at the top right, left of the pause button. So the target stands close to the clock, and
+// its rule icons end short of the longest name even at 16:9, where the bar is the narrowest for its height.
 constexpr float kRow = -40;
-constexpr Vec2 kCustomersAt{116, kRow}, kClockAt{302, kRow}, kTargetAt{32, kRow}, kPauseAt{-52, -48};
-constexpr Vec2 kClosedBoardAt{-152, 2};
-constexpr float kTargetWidth = 496, kScoreWidth = 124;
-constexpr Vec2 kBarAt{78, 3}, kBarSize{306, 28};
-constexpr float kFirstCondition = 330, kConditionStep = 52;
+constexpr Vec2 kCustomersAt{116, kRow}, kClockAt{302, kRow}, kTargetAt{-34, kRow}, kPauseAt{-52, -48};
+constexpr float kTargetWidth = 430, kScoreWidth = 124;
+constexpr Vec2 kBarAt{78, 3}, kBarSize{240, 28};
+constexpr float kFirstCondition = kTargetAt.x + kTargetWidth / 2 + 30, kConditionStep = 48, kConditionSize = 50;
+// Once the restaurant is closed no customer is still to come, so the board hangs over their count.
+constexpr Vec2 kClosedBoardAt{112, 2};
+constexpr float kClosedBoardScale = 0.7f;
 
 /// The store's own counters stand where the bar's pills do, so the bar steps back while the store is open over the
 /// level, and then comes back as it was.
@@ -72,7 +76,8 @@ void AddTarget(Object& bar, TopBar::Parts& parts) {
 }
 
 Object& AddClosedBoard(Object& bar) {
-  Object& board = AddImage(bar, "hud/closed-board", kClosedBoardAt).Self().Anchor(anchor::kTopRight);
+  Object& board = AddImage(bar, "hud/closed-board", kClosedBoardAt).Self().Anchor(anchor::kTopLeft);
+  board.scale = Vec2(kClosedBoardScale);
   board.name = "ClosedBoard";
   AddLabel(board, "Closed", {0, -58}, 25, {90, 0});
   return board.Hide();
@@ -89,7 +94,7 @@ TopBar& AddTopBar(Object& canvas, LevelInterface& ui) {
   ui.timeText = AddPill(bar, "Clock", "ui/clock", anchor::kTopLeft, kClockAt, 160).text;
   AddTarget(bar, topBar.parts);
   for (int slot = 0; slot < 3; ++slot) {
-    Image& icon = AddImage(bar, "", {kFirstCondition + kConditionStep * float(slot), kRow + 2}, Vec2(54));
+    Image& icon = AddImage(bar, "", {kFirstCondition + kConditionStep * float(slot), kRow + 2}, Vec2(kConditionSize));
     icon.Self().Anchor(anchor::kTop).Hide().name = fmt::format("t{}_icon", slot + 1);
     topBar.parts.conditionIcons[slot] = icon;
   }

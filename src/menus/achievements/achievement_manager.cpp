@@ -4,6 +4,8 @@
 #include "engine/behaviour.h"
 #include "engine/draw/image.h"
 #include "engine/draw/text.h"
+#include "engine/kit/popup.h"
+#include "level/controller/main_game_controller.h"
 #include "menus/achievements/achievement_table.h"
 
 #include <algorithm>
@@ -42,16 +44,34 @@ Routine AchievementManager::CheckMyStatus(int achivId) {
 }
 
 void AchievementManager::ShowBanner(int achivId) {
-  achivBaner.title->Set(AchievementById(achivId).title);
-  achivBaner.icon->SetSprite(AchievementById(achivId).icon);
-  achivBaner.root->Hide().Show();
+  shownId_ = achivId;
+  ShowBannerIn(KitchenIsInView() ? kitchenBanner : achivBaner);
   Stop(banner_);
   banner_ = Start(HideBanner());
 }
 
+bool AchievementManager::KitchenIsInView() {
+  return Instance<MainGameController>() && !IsAPanelShown(Game());
+}
+
+void AchievementManager::ShowBannerIn(const Banner& banner) {
+  for (const Banner* each : {&achivBaner, &kitchenBanner}) each->root->Hide();
+  banner.title->Set(AchievementById(shownId_).title);
+  banner.icon->SetSprite(AchievementById(shownId_).icon);
+  banner.root->Show();
+}
+
 Routine AchievementManager::HideBanner() {
-  co_await RealSeconds(kBannerSeconds);
-  achivBaner.root->Hide();
+  for (float shown = 0; shown < kBannerSeconds; shown += Time().realDelta) {
+    // A popup that opens over the kitchen, such as the win popup after the last customer, sends the banner to its
+    // place beside the buttons, which every popup leaves clear.
+    if (kitchenBanner.root->IsShown() && !KitchenIsInView()) {
+      ShowBannerIn(achivBaner);
+      shown = 0;
+    }
+    co_await NextFrame();
+  }
+  for (const Banner* banner : {&achivBaner, &kitchenBanner}) banner->root->Hide();
 }
 
 bool AchievementManager::Collect(int achivId) {

@@ -18,7 +18,8 @@ public:
     Handle<Image> icon;
   };
 
-  Banner achivBaner;
+  /// The kitchens have a banner of their own, in a place that hides no order.
+  Banner achivBaner, kitchenBanner;
   /// Tiers reached and not yet collected. The map shows its badge while there are any.
   int CollectableAchievements = 0;
   /// The achievement with that id has become collectable, or has been collected.
@@ -35,9 +36,12 @@ public:
 private:
   Routine CheckMyStatus(int achivId);
   void ShowBanner(int achivId);
+  void ShowBannerIn(const Banner& banner);
+  bool KitchenIsInView();
   Routine HideBanner();
 
   RoutineId banner_ = RoutineId::None;
+  int shownId_ = 1;
 };
 
 /// The service and the template "AchievementPopup".

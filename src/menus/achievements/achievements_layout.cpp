@@ -23,10 +23,43 @@ constexpr float kRowHeight = 130, kTextLeft = -374;
 constexpr Vec2 kIconAt{-440, 0}, kBarAt{-124, -32}, kBarSize{500, 34}, kTrophyAt{188, 13}, kRewardAt{288, 2};
 constexpr Vec2 kButtonAt{418, 0}, kButtonSize{156, 70};
 
-/// Under the top bar, beside the column of buttons at the left edge of the map and of a kitchen: clear of every
-/// figure in the bar at any shape of window, and of the win popup, which often opens with it.
-constexpr Vec2 kBannerAt{338, -130}, kBannerSize{424, 88};
-constexpr float kBannerIconX = -160, kBannerTrophyX = 168, kBannerTextWidth = 256;
+/// Where the banner stands, and how its parts are laid out on it.
+struct BannerLook {
+  std::string_view name;
+  Vec2 anchor, at, size;
+  float iconX, textX, textWidth, headingSize, titleSize, glowSize, iconSize;
+  bool trophy;
+};
+
+/// Under the top bar, beside the column of buttons at the left edge of the map and of the other screens: clear of
+/// every figure in the bar at any shape of window, and of the win popup, which often opens with it, also as it springs
+/// in.
+constexpr BannerLook kMenusBanner{.name = "AchivBaner",
+                                  .anchor = anchor::kTopLeft,
+                                  .at = {326, -130},
+                                  .size = {400, 88},
+                                  .iconX = -148,
+                                  .textX = 4,
+                                  .textWidth = 236,
+                                  .headingSize = 21,
+                                  .titleSize = 30,
+                                  .glowSize = 92,
+                                  .iconSize = 58,
+                                  .trophy = true};
+/// In a kitchen only the top bar's own row is free of the orders: the banner stands in it, between the rule icons and
+/// the pause button, where it hides no more than the restaurant's sign.
+constexpr BannerLook kKitchenBanner{.name = "KitchenAchivBaner",
+                                    .anchor = anchor::kTopRight,
+                                    .at = {-213, -48},
+                                    .size = {224, 80},
+                                    .iconX = -76,
+                                    .textX = 28,
+                                    .textWidth = 144,
+                                    .headingSize = 17,
+                                    .titleSize = 24,
+                                    .glowSize = 72,
+                                    .iconSize = 46,
+                                    .trophy = false};
 
 Button& AddTab(Object& body, std::string name, std::string_view label, std::string_view icon, float x, bool on) {
   Button& tab = AddPictureButton(body, std::move(name), on ? "ui/tab-on" : "ui/tab-off", {x, kTabsY}, kTabSize);
@@ -78,19 +111,21 @@ void BuildAchievementPopup(Object& root) {
       .clicked.Connect(root.Add<Leaderboard>(), &Leaderboard::ShowUI);
 }
 
-AchievementManager::Banner AddBanner(Object& home) {
-  Object& banner = home.AddChild("AchivBaner", kBannerAt, kBannerSize).Anchor(anchor::kTopLeft).Hide();
+AchievementManager::Banner AddBanner(Object& home, const BannerLook& look) {
+  Object& banner = home.AddChild(std::string(look.name), look.at, look.size).Anchor(look.anchor).Hide();
   banner.layer = layer::kLoading - 1;
   banner.Add<Image>("ui/card-purple");
-  AddImage(banner, "ui/glow", {kBannerIconX, 2}, Vec2(92));
-  AddImage(banner, "rewards/trophy-gold", {kBannerTrophyX, 2}, Vec2(56));
-  AddLabel(banner, "Achievement reached!", {4, 18}, 21, {kBannerTextWidth, 0}).style.color = kGold;
-  // It grows into its place and fades there, so that it never passes over the bar above it.
+  AddImage(banner, "ui/glow", {look.iconX, 2}, Vec2(look.glowSize));
+  if (look.trophy) AddImage(banner, "rewards/trophy-gold", {look.size.x / 2 - 44, 2}, Vec2(56));
+  const float headingY = look.size.y * 0.2f, titleY = -look.size.y * 0.14f;
+  AddLabel(banner, "Achievement reached!", {look.textX, headingY}, look.headingSize, {look.textWidth, 0}).style.color =
+      kGold;
+  // It grows into its place and fades there, so that it never passes over the bar beside it.
   AnimateWhenShown(banner, "Flash", Clock::Real)
       .Track(banner, Property::Alpha, {{0, 0}, {0.25f, 1, Ease::Out}, {1.7f, 1}, {2, 0, Ease::In}})
       .Track(banner, Property::Scale, {{0, 0.8f}, {0.25f, 1, Ease::Out}, {1.7f, 1}, {2, 0.94f, Ease::In}});
-  return {banner, AddLabel(banner, "", {4, -12}, 30, {kBannerTextWidth + 8, 0}),
-          AddImage(banner, "", {kBannerIconX, 2}, Vec2(58))};
+  return {banner, AddLabel(banner, "", {look.textX, titleY}, look.titleSize, {look.textWidth + 8, 0}),
+          AddImage(banner, "", {look.iconX, 2}, Vec2(look.iconSize))};
 }
 
 } // namespace
@@ -121,7 +156,8 @@ AchvmntConfig AddAchievementRow(ScrollView& list, int id) {
 
 void RegisterAchievements(Run& run) {
   auto& manager = run.AddService<AchievementManager>("AchievementManager");
-  manager.achivBaner = AddBanner(manager.Self());
+  manager.achivBaner = AddBanner(manager.Self(), kMenusBanner);
+  manager.kitchenBanner = AddBanner(manager.Self(), kKitchenBanner);
   run.Templates().Register("AchievementPopup", BuildAchievementPopup);
 }
 

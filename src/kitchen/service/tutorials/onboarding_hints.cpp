@@ -86,6 +86,7 @@ Hint TutorialRes06::HintFor(int id) const {
     const CookingWareHandler& grill = *kitchen.wares[kMainDish].at(burnedGrill_);
     Hint hint = Introduce(grill.parts.item->Self(), Hint::Pointer::Hand);
     hint.litWithTarget = {grill.Self()};
+    hint.textAt = Vec2(0.5f, 0.6f);
     return hint;
   }
   case step::kLevelComplete:

@@ -50,7 +50,7 @@ struct ChefPanel::Stance {
   Vec2 feet;
   /// 1 or -1.
   float facing;
-  const BubbleSpot* spot;
+  BubbleSpot spot;
 
   Rect OnCanvas(const Rect& rect) const { return Transform::From(feet, {facing, 1}, 0)(rect); }
 };
@@ -64,16 +64,25 @@ void ChefPanel::Say(const Hint& hint, std::span<const Rect> keepClear) {
   parts.bubble->Require<Animator>().Play("Pop");
 }
 
+ChefPanel::Stance ChefPanel::StanceBeside(Vec2 bubbleAt, Vec2 edge) {
+  // She stands to the bubble's lower left, as she does in a corner, and speaks up at it.
+  const BubbleSpot& beside = kCornerSpots[0];
+  const Vec2 feet{bubbleAt.x - beside.area.Centre().x, -edge.y};
+  const Vec2 size = beside.area.Size();
+  return {feet, 1, {Rect::Around(bubbleAt - feet, size), beside.tailAt, beside.tailDegrees}};
+}
+
 ChefPanel::Stance ChefPanel::ChooseStance(const Hint& hint, std::span<const Rect> keepClear) const {
   const Vec2 edge = Game().View().CanvasSize() / 2.f;
-  if (hint.speaker) return {{hint.speaker->CanvasPosition().x, -edge.y}, 1, kApronSpots};
-  if (!hint.target) return {{-kOffCentre, -edge.y}, 1, kStageSpots};
+  if (hint.speaker) return {{hint.speaker->CanvasPosition().x, -edge.y}, 1, kApronSpots[0]};
+  if (hint.textAt) return StanceBeside((*hint.textAt * 2.f - 1.f) * edge, edge);
+  if (!hint.target) return {{-kOffCentre, -edge.y}, 1, kStageSpots[0]};
 
-  Stance best{{}, 1, kCornerSpots};
+  Stance best{{}, 1, kCornerSpots[0]};
   float lowestCost = std::numeric_limits<float>::max();
   for (const float facing : {1.f, -1.f}) {
     for (const BubbleSpot& spot : kCornerSpots) {
-      const Stance stance{{facing * (kCornerInset - edge.x), -edge.y}, facing, &spot};
+      const Stance stance{{facing * (kCornerInset - edge.x), -edge.y}, facing, spot};
       Rect bubble = spot.area;
       if (hint.hasOkButton) bubble.min.y -= kOkOverhang;
       if (bubble.min.y < 0) continue;
@@ -92,13 +101,13 @@ void ChefPanel::Take(const Stance& stance, bool withOkButton) {
   const Vec2 mirror{stance.facing, 1};
   parts.stand->Place(stance.feet).scale = mirror * kChefScale;
 
-  const Rect area = stance.OnCanvas(stance.spot->area);
+  const Rect area = stance.OnCanvas(stance.spot.area);
   const Vec2 half = area.Size() / 2.f;
   parts.bubble->Place(area.Centre()).size = area.Size();
-  parts.tail->Place((half - kBubbleMargin) * stance.spot->tailAt * mirror).scale = mirror;
-  parts.tail->Child(0).rotation = stance.spot->tailDegrees;
+  parts.tail->Place((half - kBubbleMargin) * stance.spot.tailAt * mirror).scale = mirror;
+  parts.tail->Child(0).rotation = stance.spot.tailDegrees;
 
-  parts.TutTxt->style.size = stance.spot->textSize;
+  parts.TutTxt->style.size = stance.spot.textSize;
   const float okRoom = withOkButton ? kOkSize.y - kOkOverhang - 18 : 0;
   parts.TutTxt->Self().Place({0, okRoom / 2}).size = area.Size() - Vec2(80, 50 + okRoom);
   const Vec2 okAt{(half.x - kOkSize.x / 2 - 30) * stance.facing, kOkSize.y / 2 - kOkOverhang - half.y};

@@ -40,6 +40,8 @@ public:
 private:
   struct Stance;
   Stance ChooseStance(const Hint& hint, std::span<const Rect> keepClear) const;
+  /// `edge` is half the canvas.
+  static Stance StanceBeside(Vec2 bubbleAt, Vec2 edge);
   void Take(const Stance& stance, bool withOkButton);
 
   std::optional<float> standsAt_;

@@ -38,6 +38,9 @@ struct Hint {
   /// Controls that stay within reach, besides the pause button.
   std::vector<Handle<Object>> reachable;
   bool hasOkButton = false;
+  /// Where the middle of the speech bubble stands, in fractions of the view from its bottom left. Without it the
+  /// bubble goes where it covers the least.
+  std::optional<Vec2> textAt;
 
   /// Without one it lies beneath the popups, and the pause button stays in reach.
   std::optional<int> layer;
