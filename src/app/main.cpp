@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "app/help.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -22,6 +23,12 @@ Window OpenWindow(Vec2 size) {
 
 int Play(int argc, char** argv) {
   CLI::App program("Zestova, a restaurant cooking game", "zestova");
+  program.set_help_flag();
+  const auto help = [] {
+    fmt::print("{}", GameHelp());
+    throw CLI::Success();
+  };
+  program.add_flag_callback("-h,--help", help, "Print this help message and exit");
   std::optional<Options> options = ParseOptions(program, argc, argv);
   if (!options) return EXIT_SUCCESS;
   SetVerboseLog(options->verbose);
