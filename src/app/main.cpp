@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "app/help.h"
+#include "app/wayland_hush.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -34,6 +35,7 @@ int Play(int argc, char** argv) {
   SetVerboseLog(options->verbose);
   // Bad settings are reported before a window flashes up, and a missing display before the save is touched.
   if (!options->configFile.empty()) ReadConfig(options->configFile);
+  HushWayland();
   Window window = OpenWindow(options->windowSize);
   window.SetIcon(ReadAsset("icon.svg"));
   options->windowSize = window.PixelSize();
