@@ -3,6 +3,13 @@ set(assets_in ${CMAKE_SOURCE_DIR}/assets)
 set(assets_out ${CMAKE_BINARY_DIR}/assets)
 set(baked)
 
+file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/bake/*.cpp)
+add_executable(zestova-bake ${sources})
+target_link_libraries(zestova-bake PkgConfig::RSVG CLI11::CLI11 fmt::fmt nlohmann_json::nlohmann_json pugixml::pugixml)
+# The baker is a step of the build, so it is fast and plain whatever the game is built with.
+target_compile_options(zestova-bake PRIVATE -O2 -fno-sanitize=all)
+target_link_options(zestova-bake PRIVATE -fno-sanitize=all)
+
 file(GLOB_RECURSE sheets CONFIGURE_DEPENDS RELATIVE ${assets_in}/art ${assets_in}/art/*/*.svg)
 list(TRANSFORM sheets REPLACE "/[^/]*$" "" OUTPUT_VARIABLE atlases)
 list(REMOVE_DUPLICATES atlases)

@@ -10,7 +10,12 @@ add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+  # What a build keeps stays in the clone, and goes with it, unless the environment names a cache to share.
+  set(cache_folder)
+  if(NOT DEFINED ENV{CCACHE_DIR})
+    set(cache_folder CCACHE_DIR=${CMAKE_SOURCE_DIR}/.cache/ccache)
+  endif()
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${cache_folder} ${CCACHE})
 endif()
 
 find_program(MOLD mold)

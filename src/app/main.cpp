@@ -1,4 +1,6 @@
 #include "app/game.h"
+#include "app/help.h"
+#include "app/wayland_hush.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -22,11 +24,18 @@ Window OpenWindow(Vec2 size) {
 
 int Play(int argc, char** argv) {
   CLI::App program("Zestova, a restaurant cooking game", "zestova");
+  program.set_help_flag();
+  const auto help = [] {
+    fmt::print("{}", GameHelp());
+    throw CLI::Success();
+  };
+  program.add_flag_callback("-h,--help", help, "Print this help message and exit");
   std::optional<Options> options = ParseOptions(program, argc, argv);
   if (!options) return EXIT_SUCCESS;
   SetVerboseLog(options->verbose);
   // Bad settings are reported before a window flashes up, and a missing display before the save is touched.
   if (!options->configFile.empty()) ReadConfig(options->configFile);
+  HushWayland();
   Window window = OpenWindow(options->windowSize);
   window.SetIcon(ReadAsset("icon.svg"));
   options->windowSize = window.PixelSize();

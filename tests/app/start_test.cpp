@@ -24,6 +24,7 @@ TEST(Start, BadInputGivesOneLineAndChangesNothing) {
       {{game, "--data-dir", data, "--config", folder / "broken.json"}, "broken.json, line 2"},
       {{drive, "--data-dir", data, "--config", folder / "number.json"}, "line 3: \"clockCheckUrl\" must be a text"},
       {{game, "--data-dir", data}, "graphical desktop"},
+      {{"env", "-uXDG_RUNTIME_DIR", game, "--data-dir", data}, "graphical desktop"},
       {{game, "--data-dir", data, "--screen", "Cellar"}, "no screen \"Cellar\""},
       {{drive, "--data-dir", data, "--screen", "Cellar"}, "LevelsLayer"},
       {{drive, "--data-dir", data, "--date", "tomorrow"}, "--date"},

@@ -1,7 +1,7 @@
 #include "support/failing_disk.h"
 
+#include "support/own_mounts.h"
 #include "support/process.h"
-#include "support/small_disk.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -41,7 +41,8 @@ Process::~Process() {
 }
 
 std::string Process::Built(const std::string& name) {
-  return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+  static const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  return folder / name;
 }
 
 void Process::Send(int signal) const {

@@ -1,11 +1,12 @@
 #include "support/small_disk.h"
 
+#include "support/own_mounts.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -14,22 +15,12 @@ namespace {
 constexpr const char* kFiller = "room-taken";
 } // namespace
 
-const std::string& OwnMounts() {
-  static const std::string refusal = [] {
-    if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
-      return std::string();
-    return std::string(std::strerror(errno));
-  }();
-  return refusal;
-}
-
 SmallDisk::SmallDisk(std::filesystem::path folder, std::size_t bytes, std::size_t inodes) : folder_(std::move(folder)) {
   std::string options = fmt::format("size={},mode=0700", bytes);
   if (inodes > 0) options += fmt::format(",nr_inodes={}", inodes);
-  std::string reason = OwnMounts();
-  if (reason.empty() && mount("zestova-test", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
-    reason = std::strerror(errno);
-  if (!reason.empty()) refusal_ = fmt::format("cannot mount a tmpfs on {} ({})", folder_.string(), reason);
+  refusal_ = OwnMounts();
+  if (refusal_.empty() && mount("zestova-test", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
+    refusal_ = fmt::format("cannot mount a tmpfs on {} ({})", folder_.string(), std::strerror(errno));
 }
 
 SmallDisk::~SmallDisk() {

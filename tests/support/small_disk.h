@@ -5,9 +5,6 @@
 
 namespace zestova {
 
-/// Makes the mounts from now on stay in this process and its children. Empty, or why they cannot.
-const std::string& OwnMounts();
-
 /// A real tmpfs of a few megabytes over an empty folder, which a test fills to the last byte and frees again. It lives
 /// in a mount namespace of this process's own, so that not even a crash leaves it mounted elsewhere, and it is
 /// unmounted when this goes. Mounting needs root, as CI has: elsewhere Mounted() is false and Refusal() says why.
