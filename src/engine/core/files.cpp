@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 
+#include "engine/core/descriptor.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -16,28 +18,6 @@ namespace zestova {
 namespace fs = std::filesystem;
 
 namespace {
-
-/// An open file of the system's, closed with this.
-class Descriptor {
-public:
-  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-  Descriptor(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (descriptor_ >= 0) close(descriptor_);
-  }
-
-  explicit operator bool() const { return descriptor_ >= 0; }
-  int Get() const { return descriptor_; }
-  bool IsRegular() const {
-    struct stat status {};
-    return fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
-  }
-  /// Closing may be where a full disk shows.
-  bool Close() { return close(std::exchange(descriptor_, -1)) == 0; }
-
-private:
-  int descriptor_;
-};
 
 bool WriteAll(const Descriptor& out, std::string_view bytes) {
   while (!bytes.empty()) {

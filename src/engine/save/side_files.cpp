@@ -1,5 +1,6 @@
 #include "engine/save/side_files.h"
 
+#include "engine/core/descriptor.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/save/save_database.h"
@@ -24,20 +25,6 @@ constexpr std::pair<Side, std::string_view> kSideFiles[] = {
 
 /// Never waits on a pipe or a device, and never follows a link.
 constexpr int kOpening = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
-
-class Opened {
-public:
-  explicit Opened(int descriptor) : descriptor_(descriptor) {}
-  Opened(const Opened&) = delete;
-  ~Opened() {
-    if (descriptor_ >= 0) close(descriptor_);
-  }
-  explicit operator bool() const { return descriptor_ >= 0; }
-  int Get() const { return descriptor_; }
-
-private:
-  int descriptor_;
-};
 
 std::string Name(const fs::path& file) {
   return file.filename().string();
@@ -109,7 +96,7 @@ bool KeepCopy(const fs::path& log, int in) {
   constexpr int kMostNames = 100'000;
   for (int number = 1; number <= kMostNames; ++number) {
     const fs::path copy = fmt::format("{}.damaged{}", log.string(), number == 1 ? "" : fmt::format("-{}", number));
-    const Opened out(open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpening, 0666));
+    const Descriptor out(open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpening, 0666));
     if (!out && errno == EEXIST) continue;
     if (out && CopyAll(in, out.Get()) == 0) return true;
     if (out) unlink(copy.c_str());
@@ -124,7 +111,7 @@ void Carry(const fs::path& file, int in) {
   const fs::path beside = file.string() + ".new";
   if (const Written made = WriteNewFile(beside, {}); !made)
     throw CannotSave(file, "cannot be copied into a file of the game's own", errno);
-  const Opened out(open(beside.c_str(), O_WRONLY | kOpening));
+  const Descriptor out(open(beside.c_str(), O_WRONLY | kOpening));
   if (const int error = out ? CopyAll(in, out.Get()) : errno; error != 0) {
     unlink(beside.c_str());
     throw CannotSave(file, "cannot be copied into a file of the game's own", error);
@@ -155,7 +142,7 @@ SideFiles::SideFiles(const fs::path& save) : save_(save) {
     }
     if (side == Side::Index) {
       // Rebuilt from the log whenever it is missing.
-      if (const Opened both(open(file.c_str(), O_RDWR | kOpening)); !both && (errno == EACCES || errno == EPERM))
+      if (const Descriptor both(open(file.c_str(), O_RDWR | kOpening)); !both && (errno == EACCES || errno == EPERM))
         MoveAsideOrRefuse(file, "unwritable");
       continue;
     }
@@ -170,7 +157,7 @@ SideFiles::SideFiles(const fs::path& save) : save_(save) {
 }
 
 void SideFiles::MakeOwn(const fs::path& file, bool log) {
-  if (const Opened both(open(file.c_str(), O_RDWR | kOpening)); both || (errno != EACCES && errno != EPERM)) {
+  if (const Descriptor both(open(file.c_str(), O_RDWR | kOpening)); both || (errno != EACCES && errno != EPERM)) {
     if (both && log && LogHoldsUnplayableCommit(both.Get())) {
       LogError("{} holds a visit that cannot be read, and a copy of it is kept", Name(file));
       lastVisitLost_ = true;
@@ -178,7 +165,7 @@ void SideFiles::MakeOwn(const fs::path& file, bool log) {
     }
     return;
   }
-  const Opened in(open(file.c_str(), O_RDONLY | kOpening));
+  const Descriptor in(open(file.c_str(), O_RDONLY | kOpening));
   if (!in) {
     const int error = errno;
     // A log of no frame, or an empty journal, holds nothing to read.
