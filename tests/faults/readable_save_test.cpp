@@ -80,7 +80,8 @@ TEST(ReadableSave, WhatASaveOrCopyWithAnOddHeaderHoldsIsCarriedIntoOneThatTheGam
       EXPECT_EQ(start.prefs.GetInt("coinsCount"), 350);
       EXPECT_TRUE(start.Earn(400)) << "every commit failed";
     }
-    EXPECT_TRUE(ReadFile(folder / "save.damaged-1.db") == odd) << "what was carried over is kept as it was";
+    EXPECT_TRUE(ReadFile(folder / "save.carried-1.db") == odd) << "what was carried over is kept as it was";
+    EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db")) << "nothing damaged, nothing owed";
     EXPECT_EQ(Found(folder.Path()), std::pair(400, Condition::Sound));
 
     // The copy that this start made is one that the next can restore and write.

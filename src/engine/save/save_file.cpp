@@ -45,8 +45,11 @@ std::runtime_error Unwritable(const fs::path& folder) {
   return Unwritable(folder, WriteFaultOf(error), std::strerror(error));
 }
 
-fs::path DamagedName(const fs::path& folder, int number) {
-  return folder / fmt::format("save.damaged-{}.db", number);
+/// What a save set aside was: damaged, so that the player is told, or carried whole into a new one.
+constexpr std::string_view kDamaged = "damaged", kCarried = "carried";
+
+fs::path AsideName(const fs::path& folder, int number, std::string_view kind = kDamaged) {
+  return folder / fmt::format("save.{}-{}.db", kind, number);
 }
 
 /// SQLite's rollback journal, its log and the log's index, in the order in which it looks for them.
@@ -65,23 +68,23 @@ bool Stands(const fs::path& file, fs::file_type type = fs::file_type::none) {
 
 /// Linked rather than moved, so that a start that ends in the middle leaves the damaged save where it was. A link
 /// costs neither time nor space, whatever the size, and never follows a link that it keeps.
-std::optional<fs::path> LinkToFreeName(const fs::path& file) {
+std::optional<fs::path> LinkToFreeName(const fs::path& file, std::string_view kind) {
   const fs::path folder = file.parent_path();
   int number = 1;
   for (;; ++number) {
-    if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, DamagedName(folder, number).c_str(), 0) == 0)
-      return DamagedName(folder, number);
+    if (linkat(AT_FDCWD, file.c_str(), AT_FDCWD, AsideName(folder, number, kind).c_str(), 0) == 0)
+      return AsideName(folder, number, kind);
     if (errno != EEXIST) break;
   }
   // A file system without links: a regular file is copied, to a name under which nothing stands.
   if (!Stands(file, fs::file_type::regular)) return std::nullopt;
-  while (Stands(DamagedName(folder, number))) ++number;
-  fs::copy_file(file, DamagedName(folder, number));
-  return DamagedName(folder, number);
+  while (Stands(AsideName(folder, number, kind))) ++number;
+  fs::copy_file(file, AsideName(folder, number, kind));
+  return AsideName(folder, number, kind);
 }
 
 std::optional<fs::path> MoveToDamaged(const fs::path& file) {
-  return MoveToFreeName(file, [&](int number) { return DamagedName(file.parent_path(), number); });
+  return MoveToFreeName(file, [&](int number) { return AsideName(file.parent_path(), number); });
 }
 
 SaveFile::Condition OwedCondition(const StringMap<SavedValue>& values) {
@@ -176,7 +179,7 @@ bool SaveFile::CarryOver(std::string_view held, bool mayBeNew) {
     LogError("What the save holds cannot be carried over: {}", error.what());
     return false;
   }
-  SetAsideDamaged();
+  SetAsideSave(kCarried);
   ReplaceSave(carried);
   database_ = std::make_unique<SaveDatabase>(save_, false);
   return true;
@@ -195,21 +198,21 @@ void SaveFile::Recover() {
     lastGood.save = SaveDatabase::Changed("", {NoticeOwed(Condition::StartedAfresh)});
   }
 
-  SetAsideDamaged();
+  SetAsideSave(kDamaged);
   ReplaceSave(lastGood.save);
   if (lastGood.found == LastGoodCopy::Found::Damaged && !MoveToDamaged(copy_))
     throw Unwritable(folder_, "the damaged copy of the save cannot be set aside");
   database_ = std::make_unique<SaveDatabase>(save_, false);
 }
 
-void SaveFile::SetAsideDamaged() const {
+void SaveFile::SetAsideSave(std::string_view kind) const {
   // A folder cannot be linked: it goes aside once the new save stands in its place.
   std::optional<fs::path> aside;
   if (Stands(save_) && !Stands(save_, fs::file_type::directory)) {
-    aside = LinkToFreeName(save_);
-    if (!aside) throw Unwritable(folder_, "the damaged save cannot be set aside");
+    aside = LinkToFreeName(save_, kind);
+    if (!aside) throw Unwritable(folder_, fmt::format("the {} save cannot be set aside", kind));
   }
-  // Played into the save that takes its place, the damaged save's journal or log would damage that too.
+  // Played into the save that takes its place, the old save's journal or log would damage that too.
   for (const std::string_view suffix : {kJournal, kLog}) {
     const fs::path file = SideFile(save_, suffix);
     if (!Stands(file)) continue;

@@ -48,8 +48,9 @@ private:
   /// A save that can be read but not written is set aside once what it holds stands at its place in a save that can.
   bool CarryOver(std::string_view held, bool mayBeNew);
   void Recover();
-  /// The damaged save is kept under a free name, its journal and log beside it.
-  void SetAsideDamaged() const;
+  /// The save is kept under a free name that says what it was (damaged, or carried whole into a new one), its journal
+  /// and log beside it. Only a damaged one owes the player a notice.
+  void SetAsideSave(std::string_view kind) const;
   void ReplaceSave(std::string_view bytes) const;
   void KeepCopy() const;
 
