@@ -92,7 +92,9 @@ TEST(TrueCauses, AStartThatCannotSaveNamesWhatTheSystemSaw) {
        },
        "(the game may open too few files at once). Let the game open more files (ulimit -n)", true},
   };
-  if (const SmallDisk probe(TempFolder().Path(), kDiskBytes); !probe.Mounted()) GTEST_SKIP() << probe.Refusal();
+  // The folder outlives the disk, so that it is empty again when it goes.
+  const TempFolder spot;
+  if (const SmallDisk probe(spot.Path(), kDiskBytes); !probe.Mounted()) GTEST_SKIP() << probe.Refusal();
   for (const auto& [what, start, says, needsDescriptors] : cases) {
     SCOPED_TRACE(what);
     if (needsDescriptors && kSanitized) {
