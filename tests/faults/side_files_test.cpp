@@ -216,6 +216,7 @@ TEST(DamagedLog, AWinInTheLogAloneIsKeptOrToldOf) {
       {"its log damaged in its header", [](const fs::path& folder) { Damage(folder / "save.db-wal", 25); }, false,
        false},
   };
+  if (const std::string refusal = as_player::GameRefusal(); !refusal.empty()) GTEST_SKIP() << refusal;
   for (const auto& [what, spoil, anotherUsers, won] : cases) {
     SCOPED_TRACE(what);
     if (anotherUsers && !as_player::OtherUserRefusal().empty()) continue;

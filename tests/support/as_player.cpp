@@ -1,5 +1,9 @@
 #include "support/as_player.h"
 
+#include "support/process.h"
+
+#include <cerrno>
+#include <cstring>
 #include <fmt/format.h>
 #include <grp.h>
 #include <sys/wait.h>
@@ -76,6 +80,16 @@ std::vector<std::string> Command() {
   if (!Root()) return {};
   return {"setpriv", fmt::format("--reuid={}", kPlayer), fmt::format("--regid={}", kPlayersGroup), "--clear-groups",
           "--"};
+}
+
+std::string GameRefusal() {
+  const std::string game = Process::Built("zestova-drive"), assets = Process::Built("assets");
+  return Run([&]() -> std::string {
+    for (const std::string& needed : {game, assets})
+      if (access(needed.c_str(), R_OK | X_OK) != 0)
+        return fmt::format("the player's own user cannot reach {} ({})", needed, std::strerror(errno));
+    return "";
+  });
 }
 
 } // namespace zestova::as_player

@@ -26,6 +26,9 @@ std::string Run(const std::function<std::string()>& work);
 
 /// The words that begin a Process's command to run it as the player; none when the tests are the player already.
 std::vector<std::string> Command();
+/// Empty when the player can run the built game, or why not: a build in a folder that only root may enter, such as a
+/// clone in root's home, is out of the player's reach.
+std::string GameRefusal();
 
 } // namespace as_player
 } // namespace zestova
