@@ -2,6 +2,7 @@
 #include "data/lists/property_list.h"
 #include "data/shared_preferences.h"
 #include "drive/driver.h"
+#include "drive/own_time.h"
 #include "engine/core/aside.h"
 #include "engine/core/files.h"
 #include "engine/draw/pixels.h"
@@ -17,7 +18,6 @@
 #include "support/process.h"
 #include "support/services_journey.h"
 
-#include <chrono>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -39,9 +39,10 @@ protected:
   void ExpectNoLongFrame(std::string_view what, const std::function<void()>& steps) {
     Drive().longestStepMs = 0;
     steps();
-    RecordProperty(std::string(what), fmt::format("{:.1f} ms", Drive().longestStepMs));
+    const double longest = *std::exchange(Drive().longestStepMs, std::nullopt);
+    RecordProperty(std::string(what), fmt::format("{:.1f} ms", longest));
 #ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(Drive().longestStepMs, kLongestFrameMs) << what;
+    EXPECT_LT(longest, kLongestFrameMs) << what;
 #endif
   }
 
@@ -207,12 +208,12 @@ TEST(BigJson, IsRefusedInShortTimesByEachReader) {
         {"a receipt", [&] { EXPECT_FALSE(IapHandler::ReadReceipt(R"({"Store": "s", "Note": )" + json + "}")); }},
     };
     for (const auto& [reader, read] : readers) {
-      const auto start = std::chrono::steady_clock::now();
+      const OwnTime reading;
       read();
-      const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-      RecordProperty(fmt::format("{}, {}", reader, what), fmt::format("{:.1f} ms", taken.count()));
+      const double taken = reading.Milliseconds();
+      RecordProperty(fmt::format("{}, {}", reader, what), fmt::format("{:.1f} ms", taken));
 #ifndef __SANITIZE_ADDRESS__
-      EXPECT_LT(taken.count(), kLongestFrameMs) << reader;
+      EXPECT_LT(taken, kLongestFrameMs) << reader;
 #endif
     }
   }

@@ -3,6 +3,7 @@
 #include "data/campaign/prepare_level.h"
 #include "data/campaign/selection.h"
 #include "data/screen_names.h"
+#include "drive/own_time.h"
 #include "engine/core/aside.h"
 #include "engine/draw/capture.h"
 #include "engine/input/input.h"
@@ -43,10 +44,13 @@ void Driver::Frame() {
     std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
   }
   clock_.Advance(kFrameSeconds);
-  const auto start = std::chrono::steady_clock::now();
-  run.Step(float(kFrameSeconds));
-  const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
-  longestStepMs = std::max(longestStepMs, taken.count());
+  if (longestStepMs) {
+    const OwnTime step;
+    run.Step(float(kFrameSeconds));
+    longestStepMs = std::max(*longestStepMs, step.Milliseconds());
+  } else {
+    run.Step(float(kFrameSeconds));
+  }
   if (run.QuitRequested()) Quit();
 }
 

@@ -3,6 +3,8 @@
 #include "app/game.h"
 #include "engine/core/wall_clock.h"
 
+#include <optional>
+
 namespace zestova {
 
 inline constexpr DateTime kDriverDate = std::chrono::sys_days(std::chrono::year(2027) / 1 / 31) + std::chrono::hours(9);
@@ -25,8 +27,9 @@ public:
   /// Virtual time keeps to the real clock while a download is open or work runs aside. Does nothing once the game has
   /// quit.
   void Frame();
-  /// The longest that one step of the run has taken on the wall clock, in milliseconds, since it was last set to 0.
-  double longestStepMs = 0;
+  /// While set, the longest that one step of the run has taken, in milliseconds, as its own thread took it (OwnTime):
+  /// a machine that is busy with other work does not lengthen it. Unset, steps are not timed.
+  std::optional<double> longestStepMs;
   void Wait(double seconds);
   /// False when `limitSeconds` ran out first.
   bool WaitUntil(const std::function<bool()>& condition, double limitSeconds);

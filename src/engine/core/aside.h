@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <future>
+#include <thread>
 #include <utility>
 
 namespace zestova {
@@ -28,16 +29,28 @@ private:
 ///     co_await Until([&] { return decoding.IsDone(); });
 ///
 /// The work shares nothing with the game: it writes no log, reads no save and touches no run. Letting go of it before
-/// it is done waits for it.
+/// it is done waits for it; once it is done, its thread ends by itself, so that no frame waits for that either.
 template <class Result>
 class Aside {
 public:
   template <class Work>
-  explicit Aside(Work work)
-      : result_(std::async(std::launch::async, [work = std::move(work), underWay = WorkUnderWay()]() mutable {
-          const WorkUnderWay ending = std::move(underWay);
-          return work();
-        })) {}
+  explicit Aside(Work work) {
+    std::packaged_task<Result()> task([work = std::move(work), underWay = WorkUnderWay()]() mutable {
+      const WorkUnderWay ending = std::move(underWay);
+      return work();
+    });
+    result_ = task.get_future();
+    thread_ = std::thread(std::move(task));
+  }
+  Aside(const Aside&) = delete;
+  ~Aside() {
+    // A result that was taken is done.
+    if (!result_.valid() || IsDone()) {
+      thread_.detach();
+    } else {
+      thread_.join();
+    }
+  }
 
   bool IsDone() const { return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
   /// Once, when it is done. Throws what the work threw.
@@ -45,6 +58,7 @@ public:
 
 private:
   std::future<Result> result_;
+  std::thread thread_;
 };
 
 } // namespace zestova
