@@ -4,27 +4,40 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/resource.h>
 
 namespace zestova {
 namespace {
 
-/// Nanoseconds that this thread has stood ready to run without a processor, or 0 where the system does not say.
-std::int64_t ReadyNanoseconds() {
-  // The second of the three figures; the file stays open, as a thread's own file is read each step.
+OwnTime::Counts Read() {
+  OwnTime::Counts counts{.now = std::chrono::steady_clock::now()};
+  // Nanoseconds on a processor, then standing ready for one; the file stays open, as it is read each step.
   thread_local const Descriptor schedule(open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC));
   char text[96] = {};
-  if (!schedule || pread(schedule.Get(), text, sizeof text - 1, 0) <= 0) return 0;
   long long running = 0, ready = 0;
-  return std::sscanf(text, "%lld %lld", &running, &ready) == 2 ? ready : 0;
+  rusage usage{};
+  if (schedule && pread(schedule.Get(), text, sizeof text - 1, 0) > 0 &&
+      std::sscanf(text, "%lld %lld", &running, &ready) == 2 && getrusage(RUSAGE_THREAD, &usage) == 0) {
+    counts = {counts.now, running, ready, usage.ru_nvcsw, true};
+  }
+  return counts;
+}
+
+double ToMilliseconds(std::int64_t nanoseconds) {
+  return double(nanoseconds) / 1e6;
 }
 
 } // namespace
 
-OwnTime::OwnTime() : start_(std::chrono::steady_clock::now()), readyAtStart_(ReadyNanoseconds()) {}
+OwnTime::OwnTime() : start_(Read()) {}
 
 double OwnTime::Milliseconds() const {
-  const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start_;
-  return wall.count() - double(ReadyNanoseconds() - readyAtStart_) / 1e6;
+  const Counts end = Read();
+  const double wall = std::chrono::duration<double, std::milli>(end.now - start_.now).count();
+  if (!start_.told || !end.told) return wall;
+  // The processor time leaves out what the machine under the system took; the wall clock must do where a wait counts.
+  if (end.waits == start_.waits) return ToMilliseconds(end.runningNs - start_.runningNs);
+  return wall - ToMilliseconds(end.readyNs - start_.readyNs);
 }
 
 } // namespace zestova

@@ -5,18 +5,26 @@
 
 namespace zestova {
 
-/// Times a stretch of work on the calling thread as the work itself took it: the wall clock less the time that the
-/// thread stood ready to run while the machine gave its processors to others, or held them back under a quota. Waiting
-/// for a lock, a file or another thread counts in full. Where the system does not tell that time, this is the wall
-/// clock. Made and read on one thread.
+/// Times a stretch of work on the calling thread as the work itself took it, leaving out the time that a busy, rationed
+/// or shared machine kept the thread from running. A stretch in which the thread never waited for anything is its
+/// processor time alone; one in which it waited for a lock, a file or another thread is the wall clock less the time
+/// that it stood ready to run, so that the wait counts in full. Where the system does not tell these times, this is the
+/// wall clock. Made and read on one thread.
 class OwnTime {
 public:
+  /// What the system has counted for the calling thread so far.
+  struct Counts {
+    std::chrono::steady_clock::time_point now;
+    std::int64_t runningNs = 0, readyNs = 0;
+    long waits = 0;
+    bool told = false;
+  };
+
   OwnTime();
   double Milliseconds() const;
 
 private:
-  std::chrono::steady_clock::time_point start_;
-  std::int64_t readyAtStart_;
+  Counts start_;
 };
 
 } // namespace zestova
