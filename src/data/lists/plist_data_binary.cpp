@@ -25,14 +25,30 @@ std::optional<PlistRawBinaryVar> ReadRecord(std::string_view text, int restauran
 
 } // namespace
 
+bool ListToKeep::Write() const {
+  return PlistBinaryHandler(folder).SavePlistBinary(record, CacheName(restaurant));
+}
+
 void PlistDataBinary::SetDataDictionary(const DownloadedLists& dfdata) {
-  for (const int restaurant : GameData::restaurantUnlockOrder) SetData(restaurant, dfdata[restaurant]);
+  for (const int restaurant : GameData::restaurantUnlockOrder) {
+    const std::optional<ListToKeep> came = SetData(restaurant, dfdata[restaurant]);
+    if (came && came->Write()) Kept(restaurant, came->record.version);
+  }
   isDataSet = true;
 }
 
-void PlistDataBinary::SetData(int restaurant, const DownloadedList& list) {
+std::optional<ListToKeep> PlistDataBinary::SetData(int restaurant, const DownloadedList& list) {
   pldvar_[restaurant] = AcceptDownload(restaurant, list);
-  if (!pldvar_[restaurant]) pldvar_[restaurant] = LoadSavedData(restaurant);
+  if (!pldvar_[restaurant]) {
+    pldvar_[restaurant] = LoadSavedData(restaurant);
+    return std::nullopt;
+  }
+  return ListToKeep{run_.Shared<Platform>().dataFolder, restaurant, *pldvar_[restaurant]};
+}
+
+void PlistDataBinary::Kept(int restaurant, const std::string& version) {
+  // The saved version vouches for the cache file: without the file, the next start must fetch the list again.
+  run_.Prefs().SetString(SharedPreferences::PlistVersion[restaurant], version);
 }
 
 const PlistRawBinaryVar& PlistDataBinary::RecordOf(int restaurant) {
@@ -42,7 +58,7 @@ const PlistRawBinaryVar& PlistDataBinary::RecordOf(int restaurant) {
   return *pldvar_[restaurant];
 }
 
-std::optional<PlistRawBinaryVar> PlistDataBinary::AcceptDownload(int restaurant, const DownloadedList& list) {
+std::optional<PlistRawBinaryVar> PlistDataBinary::AcceptDownload(int restaurant, const DownloadedList& list) const {
   if (list.text.empty()) {
     Log("data is not been loaded from plist because either its not downloaded or the downloaded plist is null ");
     return std::nullopt;
@@ -53,10 +69,6 @@ std::optional<PlistRawBinaryVar> PlistDataBinary::AcceptDownload(int restaurant,
     return std::nullopt;
   }
   record->version = list.version;
-  // The saved version vouches for the cache file: without the file, the next start must fetch the list again.
-  if (Cache(run_).SavePlistBinary(*record, CacheName(restaurant))) {
-    run_.Prefs().SetString(SharedPreferences::PlistVersion[restaurant], list.version);
-  }
   return record;
 }
 

@@ -3,6 +3,7 @@
 #include "data/remote/country_reply.h"
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
+#include "engine/core/aside.h"
 #include "engine/draw/view.h"
 #include "platform/platform.h"
 
@@ -36,12 +37,19 @@ Routine PlistORVControler::LoadConfiguration() {
   Start(GetCountryCode(info));
 
   if (fetched) co_await DownloadGameDataPlists();
-  // A list that came is written to its cache file, which waits for the disk: one of those a frame.
+  // A list that came is read in a frame of its own, and written to its cache file aside, since that waits for the disk.
   PlistDataBinary& lists = Shared<PlistDataBinary>();
   for (const int restaurant : GameData::restaurantUnlockOrder) {
     const bool came = !dfData_[restaurant].text.empty();
-    lists.SetData(restaurant, std::exchange(dfData_[restaurant], {}));
-    if (came) co_await NextFrame();
+    std::optional<ListToKeep> taken = lists.SetData(restaurant, std::exchange(dfData_[restaurant], {}));
+    if (!taken) {
+      if (came) co_await NextFrame();
+      continue;
+    }
+    const std::string version = taken->record.version;
+    Aside<bool> writing([list = std::move(*taken)] { return list.Write(); });
+    co_await Until([&] { return writing.IsDone(); });
+    if (writing.Take()) lists.Kept(restaurant, version);
   }
   lists.isDataSet = true;
 }

@@ -28,8 +28,9 @@ private:
 ///     Aside<std::optional<Pixels>> decoding([bytes] { return DecodePicture(bytes, 2048); });
 ///     co_await Until([&] { return decoding.IsDone(); });
 ///
-/// The work shares nothing with the game: it writes no log, reads no save and touches no run. Letting go of it before
-/// it is done waits for it; once it is done, its thread ends by itself, so that no frame waits for that either.
+/// The work shares nothing with the game but the log and the files that it is given: it reads no save and touches no
+/// run. Letting go of it before it is done waits for it, so that a file being written is whole when the game ends;
+/// once it is done, its thread ends by itself, so that no frame waits for that either.
 template <class Result>
 class Aside {
 public:

@@ -7,9 +7,10 @@ namespace zestova {
 
 namespace {
 
+/// Work aside writes to it too, so its lines are written one at a time.
 spdlog::logger& Terminal() {
   static spdlog::logger logger = [] {
-    spdlog::logger made("zestova", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
+    spdlog::logger made("zestova", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     made.set_pattern("%T.%e %^%l%$ %v");
     made.set_level(spdlog::level::off);
     return made;

@@ -40,16 +40,21 @@ Routine CustomeAdDownloader::DownloadLists() {
   const Download list = platform.http->Get(*address, kListTimeout);
   co_await Until([&] { return list->done; });
   if (!list->Ok()) co_return LoadSavedData(list->error);
-  AssignCustomAdData(list->body);
+  std::optional<AdInfo> info = ReadList(list->body);
+  if (!info) co_return;
+  // Writing waits for the disk, so it is done aside; the list is used once it is kept.
+  Aside<void> saving([cache = Cache(), info = *info] { cache.SaveCustomAdsData(info); });
+  co_await Until([&] { return saving.IsDone(); });
+  saving.Take();
+  if (!info->allAdsDic.empty()) myCustomAdInfo_ = std::move(info);
 }
 
-void CustomeAdDownloader::AssignCustomAdData(std::string_view xml) {
+std::optional<AdInfo> CustomeAdDownloader::ReadList(std::string_view xml) const {
   try {
-    AdInfo info = ReadAdList(PlistReader::Parse(xml), Shared<Platform>().config, Instance<GameTimeManager>()->testing);
-    Cache().SaveCustomAdsData(info);
-    if (!info.allAdsDic.empty()) myCustomAdInfo_ = std::move(info);
+    return ReadAdList(PlistReader::Parse(xml), Shared<Platform>().config, Instance<GameTimeManager>()->testing);
   } catch (const std::runtime_error& error) {
     LogError("The cross-promotion list cannot be read: {}", error.what());
+    return std::nullopt;
   }
 }
 
@@ -90,7 +95,9 @@ Routine CustomeAdDownloader::RequestCustomeAd() {
       co_await Decode(download->body);
       if (decoded_) {
         picture = std::exchange(decoded_, std::nullopt);
-        if (Cache().SaveImage(number, download->body)) Prefs().SetFloat(versionKey, myCurrentAdInfo_.adVersion);
+        Aside<bool> saving([cache = Cache(), number, bytes = download->body] { return cache.SaveImage(number, bytes); });
+        co_await Until([&] { return saving.IsDone(); });
+        if (saving.Take()) Prefs().SetFloat(versionKey, myCurrentAdInfo_.adVersion);
         Log("Done collecting ad img");
       }
     }

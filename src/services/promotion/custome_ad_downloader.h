@@ -26,7 +26,8 @@ public:
 
 private:
   Routine DownloadLists();
-  void AssignCustomAdData(std::string_view xml);
+  /// Nothing, with the reason in the log, unless the list can be read.
+  std::optional<AdInfo> ReadList(std::string_view xml) const;
   void LoadSavedData(std::string_view downloadError);
   Routine RequestCustomeAd();
   /// Leaves the picture, or nothing, in `decoded_`.
