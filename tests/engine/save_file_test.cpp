@@ -1,5 +1,6 @@
 #include "engine/save/save_file.h"
 
+#include "drive/own_time.h"
 #include "engine/core/files.h"
 #include "support/temp_folder.h"
 
@@ -54,6 +55,20 @@ TEST(SaveFile, KeepsEachValueAndItsKind) {
       if (save.prefs.Commit()) framesStored = gems;
       if (frame % 64 == 63) save.prefs.Checkpoint();
     }
+  }
+}
+
+/// The first commit into a log waits for the disk to take its header: the start and the checkpoints make it, so that
+/// no commit of play does. Only a slow disk shows it (SlowDisk, where a sync takes 100 ms).
+TEST(SaveLog, NoCommitOfPlayWaitsForTheDisk) {
+  const TempFolder folder;
+  OpenSave save(folder);
+  for (int checkpoints = 0; checkpoints < 3; ++checkpoints) {
+    save.prefs.SetInt("coins", checkpoints);
+    const OwnTime commit;
+    ASSERT_TRUE(save.prefs.Commit());
+    EXPECT_LT(commit.Milliseconds(), 50) << checkpoints << " checkpoints before";
+    save.prefs.Checkpoint();
   }
 }
 

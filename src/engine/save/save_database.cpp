@@ -150,6 +150,13 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, bool mayBeNew) {
   // Far enough apart that the checkpoints at screen changes nearly always come first.
   Execute("PRAGMA wal_autocheckpoint = 8000");
   if (isNew) Execute(kPrefsTable);
+  try {
+    BeginLog();
+  } catch (const DatabaseError& error) {
+    // A full disk, say: the game's first commit fails in its turn, and the player is told then.
+    LogError("The save's log is not begun: {}", error.what());
+    logHoldsCommits_ = true;
+  }
   put_ = Prepare("REPLACE INTO prefs (key, value) VALUES (?, ?)");
   erase_ = Prepare("DELETE FROM prefs WHERE key = ?");
 }
@@ -211,6 +218,8 @@ StringMap<SavedValue> SaveDatabase::ReadAll() {
 }
 
 void SaveDatabase::Write(const std::vector<SaveChange>& changes) {
+  // A commit that fails may need the log copied, to make room for the next.
+  logHoldsCommits_ = true;
   Execute("BEGIN IMMEDIATE");
   try {
     for (const SaveChange& change : changes) WriteOne(change);
@@ -242,7 +251,20 @@ std::string SaveDatabase::Snapshot() {
 }
 
 void SaveDatabase::Checkpoint() {
-  Execute("PRAGMA wal_checkpoint(PASSIVE)");
+  if (!logHoldsCommits_) return;
+  const Statement checkpoint = Prepare("PRAGMA wal_checkpoint(PASSIVE)");
+  if (!NextRow(checkpoint)) return;
+  const int logged = sqlite3_column_int(checkpoint.get(), 1), copied = sqlite3_column_int(checkpoint.get(), 2);
+  // A log that is all copied starts over at the next commit, which would wait in its frame for the disk.
+  if (logged > 0 && copied == logged) BeginLog();
+}
+
+void SaveDatabase::BeginLog() {
+  // The first commit into a log writes its header, and waits for the disk to take it. This commit is made where the
+  // game waits already, at the start or a checkpoint, and writes the number in the save's header back as it is.
+  const std::string version = Execute("PRAGMA user_version");
+  Execute(fmt::format("PRAGMA user_version = {}", std::stoll(version)).c_str());
+  logHoldsCommits_ = false;
 }
 
 bool SaveDatabase::HasNoSchema() {

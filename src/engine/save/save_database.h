@@ -49,6 +49,7 @@ public:
   void Write(const std::vector<SaveChange>& changes);
   /// The bytes of a file that holds all that has been written.
   std::string Snapshot();
+  /// Copies the log into the file, where it holds commits of the game's, and begins it again.
   void Checkpoint();
 
 private:
@@ -71,6 +72,8 @@ private:
   /// The first column of the first row, if there is one.
   std::string Execute(const char* sql);
   void WriteOne(const SaveChange& change);
+  /// Makes the log's first commit, so that the game's next commit does not wait for the disk.
+  void BeginLog();
 
   std::unique_ptr<sqlite3, Closer> connection_;
   Statement put_, erase_;
@@ -78,6 +81,8 @@ private:
   bool writable_ = true;
   /// The file is read more than once as it opens; what is wrong in it is told once.
   bool toldOfNumbers_ = false;
+  /// The log holds more than its first commit, or a commit failed: a checkpoint has work to do.
+  bool logHoldsCommits_ = false;
 };
 
 } // namespace zestova
