@@ -38,11 +38,12 @@ class BigInput : public ServicesJourney {
 protected:
   void ExpectNoLongFrame(std::string_view what, const std::function<void()>& steps) {
     Drive().longestStepMs = 0;
+    Drive().longestStep.clear();
     steps();
     const double longest = *std::exchange(Drive().longestStepMs, std::nullopt);
     RecordProperty(std::string(what), fmt::format("{:.1f} ms", longest));
 #ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(longest, kLongestFrameMs) << what;
+    EXPECT_LT(longest, kLongestFrameMs) << what << ": " << Drive().longestStep;
 #endif
   }
 
@@ -211,9 +212,10 @@ TEST(BigJson, IsRefusedInShortTimesByEachReader) {
       const OwnTime reading;
       read();
       const double taken = reading.Milliseconds();
+      const std::string account = reading.Account();
       RecordProperty(fmt::format("{}, {}", reader, what), fmt::format("{:.1f} ms", taken));
 #ifndef __SANITIZE_ADDRESS__
-      EXPECT_LT(taken, kLongestFrameMs) << reader;
+      EXPECT_LT(taken, kLongestFrameMs) << reader << ": " << account;
 #endif
     }
   }

@@ -47,7 +47,10 @@ void Driver::Frame() {
   if (longestStepMs) {
     const OwnTime step;
     run.Step(float(kFrameSeconds));
-    longestStepMs = std::max(*longestStepMs, step.Milliseconds());
+    if (const double taken = step.Milliseconds(); taken > *longestStepMs) {
+      longestStepMs = taken;
+      longestStep = step.Account();
+    }
   } else {
     run.Step(float(kFrameSeconds));
   }

@@ -4,6 +4,7 @@
 #include "engine/core/wall_clock.h"
 
 #include <optional>
+#include <string>
 
 namespace zestova {
 
@@ -30,6 +31,8 @@ public:
   /// While set, the longest that one step of the run has taken, in milliseconds, as its own thread took it (OwnTime):
   /// a machine that is busy with other work does not lengthen it. Unset, steps are not timed.
   std::optional<double> longestStepMs;
+  /// What that step's time was made of (OwnTime::Account).
+  std::string longestStep;
   void Wait(double seconds);
   /// False when `limitSeconds` ran out first.
   bool WaitUntil(const std::function<bool()>& condition, double limitSeconds);

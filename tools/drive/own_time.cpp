@@ -3,6 +3,7 @@
 #include "engine/core/descriptor.h"
 
 #include <cstdio>
+#include <fmt/core.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 
@@ -38,6 +39,15 @@ double OwnTime::Milliseconds() const {
   // The processor time leaves out what the machine under the system took; the wall clock must do where a wait counts.
   if (end.waits == start_.waits) return ToMilliseconds(end.runningNs - start_.runningNs);
   return wall - ToMilliseconds(end.readyNs - start_.readyNs);
+}
+
+std::string OwnTime::Account() const {
+  const Counts end = Read();
+  const double wall = std::chrono::duration<double, std::milli>(end.now - start_.now).count();
+  if (!start_.told || !end.told) return fmt::format("{:.1f} ms on the wall clock; the system tells no more", wall);
+  return fmt::format("{:.1f} ms on the wall clock, {:.1f} ms on a processor, {:.1f} ms ready to run, {} waits", wall,
+                     ToMilliseconds(end.runningNs - start_.runningNs), ToMilliseconds(end.readyNs - start_.readyNs),
+                     end.waits - start_.waits);
 }
 
 } // namespace zestova

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 namespace zestova {
 
@@ -22,6 +23,9 @@ public:
 
   OwnTime();
   double Milliseconds() const;
+  /// What the time so far was made of, for a test that finds it too long: the wall clock, the processor time, the
+  /// waits and the time that the thread stood ready.
+  std::string Account() const;
 
 private:
   Counts start_;
