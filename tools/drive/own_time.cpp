@@ -3,8 +3,8 @@
 #include "engine/core/descriptor.h"
 
 #include <cstdio>
-#include <fmt/core.h>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/resource.h>
 
 namespace zestova {

@@ -95,7 +95,8 @@ Routine CustomeAdDownloader::RequestCustomeAd() {
       co_await Decode(download->body);
       if (decoded_) {
         picture = std::exchange(decoded_, std::nullopt);
-        Aside<bool> saving([cache = Cache(), number, bytes = download->body] { return cache.SaveImage(number, bytes); });
+        Aside<bool> saving(
+            [cache = Cache(), number, bytes = download->body] { return cache.SaveImage(number, bytes); });
         co_await Until([&] { return saving.IsDone(); });
         if (saving.Take()) Prefs().SetFloat(versionKey, myCurrentAdInfo_.adVersion);
         Log("Done collecting ad img");
