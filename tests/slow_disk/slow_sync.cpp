@@ -1,8 +1,8 @@
-// Loaded into a test program with LD_PRELOAD, this makes its disk a slow one: each sync of a file or a folder takes
-// ZESTOVA_SYNC_MS milliseconds (100 unless set) before it is done, as on a busy or failing disk. A frame that waits for
-// the disk then takes at least that long.
+// Loaded into a test program with LD_PRELOAD, this makes its disk a slow one: each sync of a file or a folder keeps
+// the calling thread busy for ZESTOVA_SYNC_MS milliseconds of its processor time (100 unless set) before it is done.
+// A real sync waits instead, and the step timer leaves the system's waits out; as processor time, a frame that syncs
+// is as long as the sync, on any machine.
 
-#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <dlfcn.h>
@@ -11,13 +11,19 @@ namespace {
 
 using Sync = int (*)(int);
 
+double ProcessorMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void Linger() {
-  static const long milliseconds = [] {
+  static const double milliseconds = [] {
     const char* set = std::getenv("ZESTOVA_SYNC_MS");
-    return set ? std::atol(set) : 100L;
+    return set ? std::atof(set) : 100.0;
   }();
-  timespec left{milliseconds / 1000, (milliseconds % 1000) * 1'000'000};
-  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  const double until = ProcessorMilliseconds() + milliseconds;
+  while (ProcessorMilliseconds() < until) {
   }
 }
 

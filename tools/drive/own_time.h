@@ -6,17 +6,17 @@
 
 namespace zestova {
 
-/// Times a stretch of work on the calling thread as the work itself took it, leaving out the time that a busy, rationed
-/// or shared machine kept the thread from running. A stretch in which the thread never waited for anything is its
-/// processor time alone; one in which it waited for a lock, a file or another thread is the wall clock less the time
-/// that it stood ready to run, so that the wait counts in full. Where the system does not tell these times, this is the
-/// wall clock. Made and read on one thread.
+/// Times a stretch of work on the calling thread by what the thread did itself: its processor time, and the time that
+/// it waited for work aside (Aside) to end. What the system kept it waiting for, a busy disk, memory being freed or a
+/// processor given to other work, is left out, so that a busy, rationed or shared machine does not lengthen it. A
+/// frame that waits for the disk is found by running on a disk whose syncs take processor time (tests/slow_disk).
+/// Where the system does not tell the thread's processor time, this is the wall clock. Made and read on one thread.
 class OwnTime {
 public:
   /// What the system has counted for the calling thread so far.
   struct Counts {
     std::chrono::steady_clock::time_point now;
-    std::int64_t runningNs = 0, readyNs = 0;
+    std::chrono::nanoseconds processor{}, aside{}, ready{};
     long waits = 0;
     bool told = false;
   };
@@ -24,7 +24,7 @@ public:
   OwnTime();
   double Milliseconds() const;
   /// What the time so far was made of, for a test that finds it too long: the wall clock, the processor time, the
-  /// waits and the time that the thread stood ready.
+  /// waits for work aside, the time that the thread stood ready to run and its count of waits of any kind.
   std::string Account() const;
 
 private:

@@ -10,6 +10,21 @@ namespace zestova {
 /// Some work is under way on the thread of an Aside, so virtual time must keep to the real clock, as for a download.
 bool IsAnyWorkAside();
 
+/// How long the calling thread has waited for work aside to end, in all: a frame that waits for the work takes as long
+/// as one that does it.
+std::chrono::nanoseconds TimeWaitedForWorkAside();
+
+/// Adds the time from its making to its end to the calling thread's TimeWaitedForWorkAside.
+class WaitingForWorkAside {
+public:
+  WaitingForWorkAside() = default;
+  WaitingForWorkAside(const WaitingForWorkAside&) = delete;
+  ~WaitingForWorkAside();
+
+private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 /// Counts as work under way from the moment an Aside is made until its work ends.
 class WorkUnderWay {
 public:
@@ -49,13 +64,17 @@ public:
     if (!result_.valid() || IsDone()) {
       thread_.detach();
     } else {
+      const WaitingForWorkAside waiting;
       thread_.join();
     }
   }
 
   bool IsDone() const { return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
   /// Once, when it is done. Throws what the work threw.
-  Result Take() { return result_.get(); }
+  Result Take() {
+    const WaitingForWorkAside waiting;
+    return result_.get();
+  }
 
 private:
   std::future<Result> result_;
