@@ -3,6 +3,7 @@
 #include "engine/core/string_map.h"
 #include "engine/core/write_fault.h"
 
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -28,6 +29,10 @@ public:
   virtual WriteFault Place() const { return WriteFault::None; }
   /// Slow housekeeping, asked for at screen changes, where nobody notices.
   virtual void Checkpoint() {}
+  /// The number of the last commit that went through, counting up over the life of the save.
+  virtual std::uint64_t Generation() const { return 0; }
+  /// The number of the last commit that is on the disk itself, safe from a power cut.
+  virtual std::uint64_t SyncedGeneration() const { return Generation(); }
 };
 
 /// The player's persistent values. Reads and writes go to memory; the run commits what changed once a frame,
@@ -65,6 +70,11 @@ public:
   /// Why the last commit failed.
   WriteFault Fault() const { return fault_; }
   const StringMap<SavedValue>& All() const { return values_; }
+  /// Changes made since the last commit that went through.
+  bool Pending() const { return !changed_.empty(); }
+  /// See SaveMedium: with no medium, every commit is as safe as it will ever be.
+  std::uint64_t Generation() const { return medium_ ? medium_->Generation() : 0; }
+  std::uint64_t SyncedGeneration() const { return medium_ ? medium_->SyncedGeneration() : 0; }
 
 private:
   void MarkChanged(std::string_view key);
