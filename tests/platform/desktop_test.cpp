@@ -138,7 +138,7 @@ TEST_F(Desktop, AnInterstitialCanBeClosedInEveryShapeOfWindow) {
     ads->Load(AdFormat::Interstitial, "unit");
     ads->Show(AdFormat::Interstitial, "pause");
     Wait(2);
-    Tap("InterstitialAd/Body/Close");
+    Tap("InterstitialAd/Corners/Close");
     WaitUntilGone("InterstitialAd");
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("loaded", "displayed", "paid", "hidden"));
   }

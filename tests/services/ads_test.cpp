@@ -150,8 +150,8 @@ TEST_F(Advertising, AHouseVideoPaysWithNoSettingsAtAll) {
   StartWithLives(0);
   Spawn("NoLifePopup");
   Tap("WatchAdBtn");
-  WaitUntil([&] { return CanTap("RewardedAd/Body/Close"); }, 20);
-  Tap("RewardedAd/Body/Close");
+  WaitUntil([&] { return CanTap("RewardedAd/Corners/Close"); }, 20);
+  Tap("RewardedAd/Corners/Close");
   WaitUntilShown("DoubleRewardPopup");
   WaitUntilGone("NoLifePopup");
   EXPECT_EQ(Lives(), 1);

@@ -15,10 +15,12 @@ constexpr Vec2 kHeadlineAt{0, 262}, kPictureAt{-385, -10}, kPictureSize{440, 420
 constexpr Vec2 kFirstDishAt{-10, 55}, kDishCardSize{230, 230}, kDishSize{196, 170};
 constexpr float kDishStep = 240, kSecondsBetweenDishes = 0.45f;
 constexpr Vec2 kLineAt{230, -140}, kLinePlateSize{710, 96}, kLineBox{650, 0};
-constexpr Vec2 kTagAt{70, -48}, kTagSize{96, 50}, kCloseAt{-60, -60};
+constexpr Vec2 kTagAt{70, -48}, kTagSize{96, 50}, kCloseAt{-64, -64};
+constexpr float kCornersShowIn = 0.1f;
 constexpr Vec2 kBarAt{0, 62}, kBarSize{620, 38}, kGiftAt{330, 6}, kGiftSize{84, 84}, kBarLabelAt{0, 42};
 
-constexpr Vec2 kBannerAt{0, 28}, kBannerSize{560, 56};
+// Its outline stays clear of the window's bottom edge.
+constexpr Vec2 kBannerAt{0, 36}, kBannerSize{560, 56};
 constexpr Vec2 kBannerDishAt{-228, 1}, kBannerDishSize{62, 44}, kBannerLineAt{12, 1}, kBannerLineBox{400, 0};
 constexpr Vec2 kBannerTagAt{244, 1};
 
@@ -53,19 +55,32 @@ Image& AddRewardBar(Object& body) {
   return fill;
 }
 
+/// The tag and the close button keep to the window's corners: they fade in and out with the poster but do not
+/// spring with it, which would carry them past the edge.
+Object& AddCorners(Popup& popup, float closeSeconds) {
+  Object& corners = popup.Self().AddFillingChild("Corners");
+  corners.position.z = -1;
+  Animator& animator = popup.Self().Require<Animator>();
+  animator.State("Open").Track(corners, Property::Alpha, {{0, 0}, {kCornersShowIn, 1}});
+  animator.State("Close").Track(corners, Property::Alpha, {{closeSeconds * 0.75f, 1}, {closeSeconds, 0}});
+  return corners;
+}
+
 } // namespace
 
 FullScreenAd& BuildFullScreenAd(Run& run, const Poster& poster, bool rewarded) {
-  Popup& popup = OpenSheet(run, rewarded ? "RewardedAd" : "InterstitialAd", {.closeSeconds = 0.2f});
+  constexpr float kCloseSeconds = 0.2f;
+  Popup& popup = OpenSheet(run, rewarded ? "RewardedAd" : "InterstitialAd", {.closeSeconds = kCloseSeconds});
   Object& body = popup.Body();
   popup.Self().Require("Shade").Require<Image>().color = poster.color;
   AddScenery(body, poster);
   AddDishes(body, poster);
-  Object& tag = AddImage(body, "ui/pill", kTagAt, kTagSize).Self().Anchor(anchor::kTopLeft);
-  AddLabel(tag, "Ad", {0, 2}, 24);
-
   Button& face = AddPictureButton(body, "Poster", "", kPictureAt, kPictureSize);
-  Button& close = AddPictureButton(body, "Close", "ui/close", kCloseAt);
+
+  Object& corners = AddCorners(popup, kCloseSeconds);
+  Object& tag = AddImage(corners, "ui/pill", kTagAt, kTagSize).Self().Anchor(anchor::kTopLeft);
+  AddLabel(tag, "Ad", {0, 2}, 24);
+  Button& close = AddPictureButton(corners, "Close", "ui/close", kCloseAt);
   close.Self().Anchor(anchor::kTopRight).Hide();
   ClickOnBack(close);
   return popup.Self().Add<FullScreenAd>(
