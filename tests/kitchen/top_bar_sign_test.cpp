@@ -22,6 +22,9 @@ bool IsWithin(const Object* object, const Object& outer) {
   return object && (object == &outer || IsWithin(object->Parent(), outer));
 }
 
+/// Less room than this between two pieces of the bar, in window pixels, and they look as if they touch.
+constexpr float kRoomBetweenPieces = 4;
+
 /// Every level of one restaurant in one shape of window, each with all that its top bar can show at once: its own
 /// target and rule icons, the clock standing still, the "Closed" board swinging, and the boosters running.
 class TopBarBesideTheSign : public Journey, public testing::WithParamInterface<std::tuple<int, Vec2>> {
@@ -56,6 +59,34 @@ protected:
       icon->SetSprite("ui/no-burn");
       icon->Self().Show();
     }
+  }
+
+  /// The pieces of the top bar that lie closer together than the room they need, as "one ~ other".
+  std::vector<std::string> PiecesTooClose() {
+    const Object& bar = Require("Canvas/TopBar");
+    std::vector<std::pair<std::string, Rect>> pieces;
+    for (const Sighting& seen : Look(Game())) {
+      const Object* piece = seen.object;
+      while (piece && piece->Parent() != &bar) piece = piece->Parent();
+      if (!piece || piece->name == "ClosedBoard") continue;
+      const auto known = std::ranges::find(pieces, piece->name, &std::pair<std::string, Rect>::first);
+      if (known == pieces.end()) {
+        pieces.emplace_back(piece->name, seen.rect);
+      } else {
+        known->second = known->second.Union(seen.rect);
+      }
+    }
+    std::vector<std::string> tooClose;
+    for (std::size_t one = 0; one < pieces.size(); ++one) {
+      for (std::size_t other = one + 1; other < pieces.size(); ++other) {
+        const Rect& near = pieces[one].second;
+        const Rect room{near.min - kRoomBetweenPieces, near.max + kRoomBetweenPieces};
+        if (!room.Intersection(pieces[other].second).Empty()) {
+          tooClose.push_back(pieces[one].first + " ~ " + pieces[other].first);
+        }
+      }
+    }
+    return tooClose;
   }
 
   /// What of the top bar and the boosters lies over the restaurant's name, as the closed board swings.
@@ -114,6 +145,20 @@ TEST_P(TopBarBesideTheSign, NothingThatItCanShowTouchesTheRestaurantsNameOnAnyLe
   }
   EXPECT_GE(levels, 20);
   EXPECT_THAT(UnderTheClosedBoard(), testing::IsEmpty());
+}
+
+TEST_P(TopBarBesideTheSign, ItsPiecesStandApartOnAnyLevel) {
+  const int restaurant = std::get<0>(GetParam());
+  for (int level = 0; SelectAndPrepareLevel(Game(), restaurant, level); ++level) {
+    Level(restaurant, level);
+    Wait(0.5);
+    ShowEverything();
+    Frame();
+    EXPECT_THAT(PiecesTooClose(), testing::IsEmpty()) << "on level " << level + 1;
+    FillTheRuleIcons();
+    Frame();
+    EXPECT_THAT(PiecesTooClose(), testing::IsEmpty()) << "on level " << level + 1 << " with three rules";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, TopBarBesideTheSign,

@@ -14,12 +14,17 @@ namespace zestova {
 namespace {
 
 // The restaurant's sign hangs at the top right, left of the pause button. So the target stands close to the clock, and
-// its rule icons end short of the longest name even at 16:9, where the bar is the narrowest for its height.
+// its rule icons end short of the sign even at 16:9, where the bar is the narrowest for its height. The third star
+// overhangs the pill's end, and the rule icons stand in a row after it, with a little room around each.
 constexpr float kRow = -40;
-constexpr Vec2 kCustomersAt{116, kRow}, kClockAt{302, kRow}, kTargetAt{-34, kRow}, kPauseAt{-52, -48};
-constexpr float kTargetWidth = 430, kScoreWidth = 124;
-constexpr Vec2 kBarAt{78, 3}, kBarSize{240, 28};
-constexpr float kFirstCondition = kTargetAt.x + kTargetWidth / 2 + 30, kConditionStep = 48, kConditionSize = 50;
+constexpr float kTargetLeft = -249, kTargetWidth = 410, kScoreWidth = 124;
+constexpr Vec2 kCustomersAt{116, kRow}, kClockAt{302, kRow}, kTargetAt{kTargetLeft + kTargetWidth / 2, kRow};
+constexpr Vec2 kPauseAt{-52, -48};
+constexpr float kBarLeft = -76, kBarWidth = 208;
+constexpr Vec2 kBarAt{kBarLeft + kBarWidth / 2 - kTargetAt.x, 3}, kBarSize{kBarWidth, 28};
+constexpr float kStarSize = 54, kLastStarSize = 64;
+constexpr float kConditionSize = 48, kConditionStep = kConditionSize + 6;
+constexpr float kFirstCondition = kBarLeft + kBarWidth + kLastStarSize / 2 + 10 + kConditionSize / 2;
 // Once the restaurant is closed no customer is still to come, so the board hangs over their count.
 constexpr Vec2 kClosedBoardAt{112, 2};
 constexpr float kClosedBoardScale = 0.7f;
@@ -70,7 +75,7 @@ void AddTarget(Object& bar, TopBar::Parts& parts) {
 
   for (int star = 0; star < 3; ++star) {
     const Vec2 at{whole.x * (float(star + 1) / 3 - 0.5f), 2};
-    parts.stars[star] = AddImage(track, "ui/star-empty", at, Vec2(star == 2 ? 64 : 54));
+    parts.stars[star] = AddImage(track, "ui/star-empty", at, Vec2(star == 2 ? kLastStarSize : kStarSize));
     parts.stars[star]->Self().name = fmt::format("star{}", star + 1);
   }
 }
