@@ -38,7 +38,7 @@ TEST_F(RestaurantMap, TheFirstViewShowsEveryNameWholeAndClearOfTheButtons) {
     for (const int won : kLatest) {
       SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", " << won << " won");
       HaveWon(won);
-      Prefs().SetString("packageURL", "https://example.org/zestova");
+      config.storeHostUrl = "https://store.example";
       Restart();
       OpenMap();
       Wait(1);

@@ -26,7 +26,7 @@ namespace {
 
 using Map = ResSceneControler;
 
-constexpr float kEdge = 66, kTopRow = -46, kFirstRow = -140, kRowPitch = 112, kShadeWidth = 210;
+constexpr float kEdge = 66, kTopRow = -46, kFirstRow = -140, kRowPitch = 112, kBottomRow = 72, kShadeWidth = 210;
 
 Vec2 LeftRow(int row) {
   return {kEdge, kFirstRow - float(row) * kRowPitch};
@@ -34,6 +34,14 @@ Vec2 LeftRow(int row) {
 
 Vec2 RightRow(int row) {
   return LeftRow(row) * Vec2(-1, 1) - Vec2(0, 20);
+}
+
+/// The town's locks stand in two bands, the same in every shape of window. On the right, where the restaurants still
+/// to come stand on the first view, a button stands only clear of them: in the top row, above the upper band or
+/// between the two; the corner below is left to the names of the lower row.
+constexpr Vec2 kRightMiddle{-kEdge, -40};
+Vec2 RightOfTopRow(int place) {
+  return {-kEdge - float(place) * 98, -54};
 }
 
 /// Calms the town down behind the two columns of buttons.
@@ -82,8 +90,13 @@ void AddLeftButtons(Object& buttons, Map& map, TutorialLevelScreen& hints) {
   map.parts.offerCountdown = timedOffer;
   map.parts.EObtn = timedOffer.parts.button->Self().Anchor(anchor::kTopLeft);
 
-  AddMenuButton(buttons, "StoreBtn", "ui/shop", "Store", anchor::kBottomLeft, {kEdge, 72}, Hue::Green)
+  AddMenuButton(buttons, "StoreBtn", "ui/shop", "Store", anchor::kBottomLeft, {kEdge, kBottomRow}, Hue::Green)
       .clicked.Connect(map, &Map::StoreBtnClicked);
+  // Beside the store, as far along as their two captions need.
+  Button& rate = AddMenuButton(buttons, "RateBtn", "ui/star", "Rate Us", anchor::kBottomLeft, {kEdge + 124, kBottomRow},
+                               Hue::Blue);
+  rate.clicked.Connect(map, &Map::RateBtnClick);
+  rate.Self().Show(HasStorePage(map.Game()));
 }
 
 void AddRightButtons(Object& buttons, Map& map) {
@@ -93,19 +106,17 @@ void AddRightButtons(Object& buttons, Map& map) {
     button.clicked.Connect(map, handler);
     return button.Self();
   };
-  add("HomeBtn", "ui/glyph-home", "", {-kEdge - 98, -54}, Hue::Red, &Map::BackToMainMenu);
-  add("SettingsBtn", "ui/glyph-gear", "", {-kEdge, -54}, Hue::Blue, &Map::OpenSettingPopup);
+  add("SettingsBtn", "ui/glyph-gear", "", RightOfTopRow(0), Hue::Blue, &Map::OpenSettingPopup);
+  add("HomeBtn", "ui/glyph-home", "", RightOfTopRow(1), Hue::Red, &Map::BackToMainMenu);
   map.parts.recipeBtn = add("RecipeBtn", "ui/book", "Recipes", RightRow(0), Hue::Gold, &Map::OpenRecipePopup);
-  add("KitchenUpgradesBtn", "ui/upgrade", "Upgrades", RightRow(1), Hue::Purple, &Map::KitchenUpgradesClicked);
-  add("RateBtn", "ui/star", "Rate Us", RightRow(2), Hue::Green, &Map::RateBtnClick).Show(HasStorePage(map.Game()));
+  add("KitchenUpgradesBtn", "ui/upgrade", "Upgrades", kRightMiddle, Hue::Purple, &Map::KitchenUpgradesClicked)
+      .Anchor(anchor::kRight);
 }
 
 void AddSideGame(Object& buttons, Map& map) {
   map.parts.miniGamePanel = map.Game().Templates().Embed("MiniGamePanel", map.Self(), "MiniGamePanel");
-  Button& diner = AddPictureButton(buttons, "MiniGameBtn", "map/burger-diner", {-88, 100}, {140, 150});
-  diner.Self().Anchor(anchor::kBottomRight);
-  AddLabel(AddImage(diner.Face(), "ui/plate-teal", {0, -72}, {160, 44}).Self(), "Mini Game", {0, 3}, 22);
-  diner.clicked.Connect(map, &Map::OpenMiniGamePanel);
+  AddMenuButton(buttons, "MiniGameBtn", "map/burger-diner", "Mini Game", anchor::kTopRight, RightOfTopRow(2), Hue::Blue)
+      .clicked.Connect(map, &Map::OpenMiniGamePanel);
 }
 
 void AddDeveloperButtons(Object& buttons, Map& map) {

@@ -16,6 +16,16 @@ constexpr float kGap = 8, kButtonMargin = 10;
 constexpr float kFarthestSlide = 120;
 constexpr float kFadeSeconds = 0.15f;
 
+/// A button with the caption that hangs below it, which is wider than the button.
+Rect WithItsCaption(const Object& button) {
+  Rect drawn = button.CanvasBounds();
+  for (const Object* part : button.Children()) {
+    const Rect more = part->IsShown() ? WithItsCaption(*part) : Rect();
+    if (!more.Empty()) drawn = drawn.Empty() ? more : drawn.Union(more);
+  }
+  return drawn;
+}
+
 } // namespace
 
 void NamePlateSlide::OnCreated() {
@@ -32,7 +42,7 @@ void NamePlateSlide::OnAnimate() {
   if (buttons && buttons->IsShown() && buttons->alpha > 0.5f) {
     for (const Object* child : buttons->Children()) {
       if (!child->IsShown() || !child->Get<Button>()) continue;
-      const Rect button = child->CanvasBounds();
+      const Rect button = WithItsCaption(*child);
       if (button.max.y + kButtonMargin < at.min.y || button.min.y - kButtonMargin > at.max.y) continue;
       if (button.Centre().x < 0) {
         low = std::max(low, button.max.x);
