@@ -40,6 +40,31 @@ class MapButtons : public CampaignJourney, public testing::WithParamInterface<Ve
 protected:
   void SetUp() override { windowSize = GetParam(); }
 
+  /// The map's buttons, each with its caption, that come closer to one another than the room they need.
+  std::vector<std::string> ButtonsTooClose() {
+    constexpr float kRoom = 4;
+    std::vector<std::pair<const Object*, Rect>> drawn;
+    for (const Sighting& seen : Look(Game())) {
+      const Button* button = seen.object->GetInParents<Button>();
+      if (!button || IsWithin(seen.object, Require("WorldScreen")) || seen.sprite.empty()) continue;
+      const auto known = std::ranges::find(drawn, &button->Self(), &std::pair<const Object*, Rect>::first);
+      if (known == drawn.end()) {
+        drawn.emplace_back(&button->Self(), seen.rect);
+      } else {
+        known->second = known->second.Union(seen.rect);
+      }
+    }
+    std::vector<std::string> tooClose;
+    for (std::size_t one = 0; one < drawn.size(); ++one) {
+      const Rect room{drawn[one].second.min - kRoom, drawn[one].second.max + kRoom};
+      for (std::size_t other = one + 1; other < drawn.size(); ++other) {
+        if (room.Intersection(drawn[other].second).Empty()) continue;
+        tooClose.push_back(drawn[one].first->Path() + " ~ " + drawn[other].first->Path());
+      }
+    }
+    return tooClose;
+  }
+
   Rect InWindow(const Object& object) { return Game().View().ToWindow(Space::Canvas)(object.CanvasBounds()); }
 
   /// What of those restaurants is covered, cut or hidden, with what covers it.
@@ -105,6 +130,7 @@ TEST_P(MapButtons, LeaveEveryLockAndNameInViewClearOnTheFirstViewAndScrolled) {
     OpenMap();
     Wait(1);
     ASSERT_TRUE(Shown("RateBtn"));
+    EXPECT_THAT(ButtonsTooClose(), testing::IsEmpty());
     EXPECT_THAT(Trouble(kAlongTheRoad), testing::IsEmpty()) << "on the first view with " << won << " levels won";
     ScrollView& town = *Require("WorldScreen").Get<ScrollView>();
     for (std::size_t place = 0; place < std::size(kAlongTheRoad); ++place) {

@@ -41,7 +41,8 @@ Vec2 RightRow(int row) {
 /// between the two; the corner below is left to the names of the lower row.
 constexpr Vec2 kRightMiddle{-kEdge, -40};
 Vec2 RightOfTopRow(int place) {
-  return {-kEdge - float(place) * 98, -54};
+  constexpr float kPitch = 104;
+  return {-kEdge - float(place) * kPitch, -54};
 }
 
 /// Calms the town down behind the two columns of buttons.
@@ -115,7 +116,9 @@ void AddRightButtons(Object& buttons, Map& map) {
 
 void AddSideGame(Object& buttons, Map& map) {
   map.parts.miniGamePanel = map.Game().Templates().Embed("MiniGamePanel", map.Self(), "MiniGamePanel");
-  AddMenuButton(buttons, "MiniGameBtn", "map/burger-diner", "Mini Game", anchor::kTopRight, RightOfTopRow(2), Hue::Blue)
+  // A little further along than the next place, for its caption is wider than Home beside it.
+  const Vec2 at = RightOfTopRow(2) - Vec2(12, 0);
+  AddMenuButton(buttons, "MiniGameBtn", "map/burger-diner", "Mini Game", anchor::kTopRight, at, Hue::Blue)
       .clicked.Connect(map, &Map::OpenMiniGamePanel);
 }
 
