@@ -109,7 +109,7 @@ TEST_F(FullDataFolder, AQuitMakesRoomInTheSavesLogFirst) {
   };
   write(400 * kKilobyte);
   const std::size_t logRoom = std::filesystem::file_size(DataFolder() / "save.db-wal"), before = 360 * kKilobyte;
-  Game().Prefs().Checkpoint();
+
   write(before);
   disk.Fill();
   const std::size_t last = logRoom - before + 64 * kKilobyte;

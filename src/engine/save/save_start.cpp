@@ -1,0 +1,147 @@
+#include "engine/save/save_start.h"
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/save/found_file.h"
+#include "engine/save/older_save.h"
+#include "engine/save/prefs_database.h"
+#include "engine/save/save_errors.h"
+#include "engine/save/set_aside.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zestova {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> Bytes(const FoundFile& found) {
+  return found.Regular() ? std::optional(found.bytes) : std::nullopt;
+}
+
+/// A save of either kind, read whole, or why not.
+SaveImage ReadAnySave(const FoundFile& save, const FoundFile& log, const FoundFile& journal, bool& lastVisitLost) {
+  if (save.kind == FoundFile::Kind::OtherKind) throw SaveDamage("it is not a regular file");
+  if (save.kind == FoundFile::Kind::TooLarge) throw SaveDamage("it is larger than any save");
+  if (!IsOlderSave(save.bytes)) return ReadSaveImage(save.bytes);
+  OlderSave older = ReadOlderSave({save.bytes, Bytes(log), Bytes(journal)});
+  older.values.erase(std::string(kCheckKey));
+  lastVisitLost = older.lastVisitLost;
+  return {std::move(older.values), 0};
+}
+
+/// A log or journal that is no regular file, or larger than any, is no part of the save: it goes aside alone.
+/// True when it may have held a visit.
+bool SetAsideStrangeSide(FoundFile& side, const fs::path& file) {
+  if (side.Regular() || !side.Present()) return false;
+  LogError("{} is set aside: {}", file.filename().string(),
+           side.kind == FoundFile::Kind::TooLarge ? "it is larger than any save's" : "it is not a regular file");
+  if (!SetAside(file))
+    throw std::runtime_error(fmt::format("The game cannot set {} aside. Move it out of {}.", file.filename().string(),
+                                         file.parent_path().string()));
+  const bool held = side.kind == FoundFile::Kind::TooLarge;
+  side = {};
+  return held;
+}
+
+/// What a carry left beside a save written whole: its bytes stand under a carried name too, so it goes; anything
+/// else goes aside.
+void ClearSide(const fs::path& file) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) != 0) return;
+  if (status.st_nlink > 1 && unlink(file.c_str()) == 0) return;
+  LogError("{} stood beside a save written whole, and is set aside", file.filename().string());
+  SetAside(file);
+}
+
+/// A file that held nothing committed.
+void Discard(const FoundFile& found, const fs::path& file) {
+  if (found.Regular() ? unlink(file.c_str()) == 0 : SetAside(file).has_value()) return;
+  throw std::runtime_error(fmt::format("The game cannot remove {} ({}). Move it out of {}.", file.filename().string(),
+                                       std::strerror(errno), file.parent_path().string()));
+}
+
+} // namespace
+
+SaveStart StartSave(const fs::path& folder, std::size_t largestCopy) {
+  const fs::path savePath = folder / "save.db", newPath = folder / "save.db.new",
+                 copyPath = folder / "save.last-good.db", logPath = Beside(savePath, kLogSuffix),
+                 journalPath = Beside(savePath, kJournalSuffix);
+  // Every file is read before anything changes, so that an error of the disk leaves all as it was.
+  const FoundFile save = FindFile(savePath, kLargestSave), fresh = FindFile(newPath, kLargestSave),
+                  copy = FindFile(copyPath, largestCopy);
+  FoundFile log = FindFile(logPath, kLargestSave), journal = FindFile(journalPath, kLargestSave);
+
+  const bool anyOther = fresh.Present() || copy.Present() || log.Present() || journal.Present();
+  if (!anyOther && (!save.Present() || (save.Regular() && save.bytes.empty())))
+    return {.writeWhole = true, .keepCopy = false};
+
+  bool lastVisitLost = SetAsideStrangeSide(log, logPath);
+  lastVisitLost = SetAsideStrangeSide(journal, journalPath) || lastVisitLost;
+
+  std::optional<SaveImage> newer;
+  if (fresh.Regular()) try {
+      newer = ReadSaveImage(fresh.bytes);
+    } catch (const SaveDamage&) {
+    }
+  std::optional<SaveImage> found;
+  std::string damage = "it is missing";
+  const bool older = save.Regular() && IsOlderSave(save.bytes);
+  if (save.Present()) try {
+      found = ReadAnySave(save, log, journal, lastVisitLost);
+    } catch (const SaveDamage& error) {
+      damage = error.what();
+    }
+
+  // A killed commit: the new file is whole and later, or the save is not. One that is not, held nothing committed.
+  if (newer && !older && (!found || newer->generation > found->generation)) {
+    if (!found && save.Present()) SetAsideSave(savePath, "damaged", false);
+    if (!RenameDurably(newPath, savePath))
+      throw std::runtime_error(fmt::format("The game cannot put {} in the place of {} ({}).", newPath.string(),
+                                           savePath.string(), std::strerror(errno)));
+    found = std::move(newer);
+  } else if (fresh.Present()) {
+    Discard(fresh, newPath);
+  }
+
+  SaveStart start;
+  if (found) {
+    start.image = std::move(*found);
+    start.keepCopy = true;
+    if (older) {
+      SetAsideSave(savePath, "carried", true, true);
+      start.carried = start.writeWhole = true;
+    } else {
+      for (const fs::path& side : {logPath, journalPath}) ClearSide(side);
+    }
+    if (lastVisitLost && start.image.values.find(kNoticeOwed) == start.image.values.end()) {
+      start.condition = SaveCondition::LastVisitLost;
+      start.image.values.insert_or_assign(std::string(kNoticeOwed), int(start.condition));
+      start.writeWhole = true;
+    }
+    return start;
+  }
+
+  // Damage: set aside as it was, before anything reads it with SQLite, and the copy takes its place.
+  LogError("The save is damaged: {}", damage);
+  SetAsideSave(savePath, "damaged", true);
+  start.writeWhole = true;
+  try {
+    if (copy.kind != FoundFile::Kind::Regular) throw SaveDamage(copy.Present() ? "it is not a save" : "it is missing");
+    bool copyLostAVisit = false;
+    start.image = ReadAnySave(copy, {}, {}, copyLostAVisit);
+    start.image.generation += 1;
+    start.condition = SaveCondition::RestoredFromCopy;
+  } catch (const SaveDamage& error) {
+    LogError("The copy of the save cannot take its place: {}", error.what());
+    if (copy.Present()) SetAsideSave(copyPath, "damaged", false);
+    start.image = {};
+    start.condition = SaveCondition::StartedAfresh;
+  }
+  start.image.values.insert_or_assign(std::string(kNoticeOwed), int(start.condition));
+  return start;
+}
+
+} // namespace zestova
