@@ -74,12 +74,15 @@ SaveStart StartSave(const fs::path& folder, std::size_t largestCopy) {
                   copy = FindFile(copyPath, largestCopy);
   FoundFile log = FindFile(logPath, kLargestSave), journal = FindFile(journalPath, kLargestSave);
 
-  const bool anyOther = fresh.Present() || copy.Present() || log.Present() || journal.Present();
-  if (!anyOther && (!save.Present() || (save.Regular() && save.bytes.empty())))
-    return {.writeWhole = true, .keepCopy = false};
-
   bool lastVisitLost = SetAsideStrangeSide(log, logPath);
   lastVisitLost = SetAsideStrangeSide(journal, journalPath) || lastVisitLost;
+  if (fresh.kind == FoundFile::Kind::OtherKind) Discard(fresh, newPath);
+
+  // Only a file can hold anything of a save: a folder or a pipe in the copy's place is not the trace of a player.
+  const auto holds = [](const FoundFile& found) { return found.Regular() || found.kind == FoundFile::Kind::TooLarge; };
+  const bool anyOther = holds(fresh) || holds(copy) || log.Present() || journal.Present();
+  if (!anyOther && (!save.Present() || (save.Regular() && save.bytes.empty())))
+    return {.writeWhole = true, .keepCopy = false};
 
   std::optional<SaveImage> newer;
   if (fresh.Regular()) try {
@@ -102,7 +105,7 @@ SaveStart StartSave(const fs::path& folder, std::size_t largestCopy) {
       throw std::runtime_error(fmt::format("The game cannot put {} in the place of {} ({}).", newPath.string(),
                                            savePath.string(), std::strerror(errno)));
     found = std::move(newer);
-  } else if (fresh.Present()) {
+  } else if (holds(fresh)) {
     Discard(fresh, newPath);
   }
 
