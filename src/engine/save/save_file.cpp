@@ -33,6 +33,7 @@ std::runtime_error Unwritable(const fs::path& folder, WriteFault fault, int erro
   if (fault == WriteFault::DiskFull && HoldsNoMoreFiles(folder)) cause += ": it has room for no more files";
   // The system's own words say more where there are several causes of the kind.
   if (error != 0 && (fault == WriteFault::NotWritable || fault == WriteFault::InTheWay)) cause = std::strerror(error);
+  if (error != 0 && fault == WriteFault::DiskError) cause += fmt::format(": {}", std::strerror(error));
   return std::runtime_error(fmt::format("The game cannot save in {} ({}). {} or choose another with --data-dir.",
                                         folder.string(), cause, Remedy(fault)));
 }
@@ -72,7 +73,7 @@ SaveFile::SaveFile(fs::path folder, std::size_t largestCopy) : folder_(std::move
   if (start.writeWhole) {
     // The start may wait for the disk: what it decided is there before the game goes on.
     const Written written = writer_->Write(bytes, generation_);
-    if (!written) throw Unwritable(folder_, written.fault);
+    if (!written) throw Unwritable(folder_, written.fault, errno);
     if (const WriteFault synced = writer_->WaitForSync(); synced != WriteFault::None) throw Unwritable(folder_, synced);
     if (start.carried) {
       for (const std::string_view suffix : {kLogSuffix, kJournalSuffix})
@@ -93,14 +94,15 @@ void SaveFile::KeepCopy(const std::string& bytes) const {
              DamageOf(ReadFault::TooLarge, largestCopy_));
     return;
   }
-  if (ReplaceFile(copy, bytes)) return;
+  Written written = ReplaceFile(copy, bytes);
   // Nothing but a folder refuses to be replaced; it goes aside like a damaged copy.
   struct stat status {};
-  if (lstat(copy.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+  if (!written && lstat(copy.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
     SetAsideSave(copy, "damaged", false);
-    if (ReplaceFile(copy, bytes)) return;
+    written = ReplaceFile(copy, bytes);
   }
-  LogError("The copy of the save could not be written");
+  // A folder that cannot take the copy cannot take the next commit either: the player is told now, not after a level.
+  if (!written) throw Unwritable(folder_, written.fault, errno);
 }
 
 StringMap<SavedValue> SaveFile::Load() {

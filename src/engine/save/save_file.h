@@ -43,6 +43,7 @@ public:
 private:
   /// Writes the database whole under the next generation.
   Written WriteWhole(const std::vector<SaveChange>& changes);
+  /// Throws a line for the player when it cannot be written.
   void KeepCopy(const std::string& bytes) const;
 
   std::filesystem::path folder_;

@@ -57,6 +57,8 @@ Written SaveWriter::Write(std::string_view bytes, std::uint64_t generation) {
     } else {
       close(file);
       unlink(beside_.c_str());
+      // For the words of a line that names it.
+      errno = error;
       return {Fault(error)};
     }
   }
