@@ -45,6 +45,10 @@ FolderLock::~FolderLock() {
   close(descriptor_);
 }
 
+int FolderLock::Open() const {
+  return fcntl(descriptor_, F_DUPFD_CLOEXEC, 0);
+}
+
 WriteFault FolderLock::Here() {
   struct stat there {
   }, held{};

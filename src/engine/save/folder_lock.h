@@ -18,6 +18,8 @@ public:
   /// Whether the folder at the path is the one held. Gone when there is none; when another folder stands there now,
   /// as a program of the player's may swap in, it is held instead, unless another game holds it.
   WriteFault Here();
+  /// A descriptor of the folder held, of the caller's to close; -1 with errno set when there is none.
+  int Open() const;
 
 private:
   std::filesystem::path folder_;

@@ -72,7 +72,7 @@ SaveFile::SaveFile(fs::path folder, std::size_t largestCopy) : folder_(std::move
   const std::string bytes = database_->Bytes();
   if (start.writeWhole) {
     // The start may wait for the disk: what it decided is there before the game goes on.
-    const Written written = writer_->Write(bytes, generation_);
+    const Written written = writer_->Write(bytes, generation_, lock_->Open());
     if (!written) throw Unwritable(folder_, written.fault, errno);
     if (const WriteFault synced = writer_->WaitForSync(); synced != WriteFault::None) throw Unwritable(folder_, synced);
     if (start.carried) {
@@ -117,7 +117,7 @@ Written SaveFile::WriteWhole(const std::vector<SaveChange>& changes) {
     LogError("The save's changes cannot be held: {}", error.what());
     return {WriteFault::DiskError};
   }
-  const Written written = writer_->Write(database_->Bytes(), next);
+  const Written written = writer_->Write(database_->Bytes(), next, lock_->Open());
   if (written) generation_ = next;
   return written;
 }

@@ -43,11 +43,17 @@ SaveWriter::~SaveWriter() {
   worker_.join();
 }
 
-Written SaveWriter::Write(std::string_view bytes, std::uint64_t generation) {
+Written SaveWriter::Write(std::string_view bytes, std::uint64_t generation, int folder) {
+  if (folder < 0) return {Fault(errno)};
   // Made afresh, never through whatever stands under its name. A folder that is gone is not made again.
-  if (unlink(beside_.c_str()) != 0 && errno != ENOENT && !SetAside(beside_)) return {Fault(errno)};
+  const auto failed = [&](int error) {
+    close(folder);
+    errno = error;
+    return Written{Fault(error)};
+  };
+  if (unlink(beside_.c_str()) != 0 && errno != ENOENT && !SetAside(beside_)) return failed(errno);
   const int file = open(beside_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
-  if (file < 0) return {Fault(errno)};
+  if (file < 0) return failed(errno);
   if (!WriteAll(file, bytes) || rename(beside_.c_str(), save_.c_str()) != 0) {
     const int error = errno;
     // A folder that stands in the save's place is kept aside, and the save goes where it stood.
@@ -57,16 +63,17 @@ Written SaveWriter::Write(std::string_view bytes, std::uint64_t generation) {
     } else {
       close(file);
       unlink(beside_.c_str());
-      // For the words of a line that names it.
-      errno = error;
-      return {Fault(error)};
+      return failed(error);
     }
   }
   {
     const std::lock_guard lock(mutex_);
     // A later file takes the place of one that waits: only the newest is the save.
-    if (job_) close(job_->file);
-    job_ = Job{file, generation};
+    if (job_) {
+      close(job_->file);
+      close(job_->folder);
+    }
+    job_ = Job{file, folder, generation};
   }
   changed_.notify_all();
   return {};
@@ -87,8 +94,10 @@ void SaveWriter::Work() {
     syncing_ = true;
     lock.unlock();
     WriteFault fault = WriteFault::None;
-    if (fsync(job.file) != 0 || !SyncFolder(folder_)) fault = Fault(errno);
+    // A file system that cannot sync a folder keeps its renames all the same.
+    if (fsync(job.file) != 0 || (fsync(job.folder) != 0 && errno != EINVAL)) fault = Fault(errno);
     close(job.file);
+    close(job.folder);
     lock.lock();
     syncing_ = false;
     syncFault_ = fault;

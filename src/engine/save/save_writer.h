@@ -23,8 +23,10 @@ public:
   SaveWriter(const SaveWriter&) = delete;
   ~SaveWriter();
 
-  /// A failed write leaves `save.db` as it was and no `save.db.new` behind, and says why as the system saw it.
-  Written Write(std::string_view bytes, std::uint64_t generation);
+  /// A failed write leaves `save.db` as it was and no `save.db.new` behind, and says why as the system saw it, with
+  /// its error number in errno. `folder` is a descriptor of the folder, which the worker syncs and then closes: one
+  /// opened at the start syncs a folder that the player can no longer read.
+  Written Write(std::string_view bytes, std::uint64_t generation, int folder);
   /// Waits until all that was written is on the disk: why not, when it is not.
   WriteFault WaitForSync();
   /// The last generation on the disk with its folder.
@@ -32,7 +34,7 @@ public:
 
 private:
   struct Job {
-    int file = -1;
+    int file = -1, folder = -1;
     std::uint64_t generation = 0;
   };
   void Work();
