@@ -63,7 +63,7 @@ const SavedValue* Find(const StringMap<SavedValue>& values, std::string_view key
 
 Folder Taken(const fs::path& folder, std::initializer_list<File> files) {
   Folder found;
-  for (const File file : files) found[file] = ReadFile(folder / kFiles[file]).value();
+  for (const File file : files) found[file] = ReadFile(folder / kFiles[file]);
   return found;
 }
 
