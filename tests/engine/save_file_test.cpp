@@ -1,4 +1,5 @@
 #include "engine/save/save_file.h"
+#include "engine/save/save_image.h"
 
 #include "drive/own_time.h"
 #include "engine/core/files.h"
@@ -11,6 +12,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -129,6 +131,40 @@ TEST(SaveFile, ASaveRemovedWhileTheGameRunsIsWrittenAgainWhole) {
   EXPECT_EQ(save.prefs.GetInt("coinsCount"), 300);
   EXPECT_EQ(save.prefs.GetInt("gemsCount"), 5);
   EXPECT_EQ(save.file.FoundCondition(), Condition::Sound);
+}
+
+/// A write that fails fails its commit alone, with its true cause: the save on the disk stays as it was, nothing is
+/// left beside it, and the next commit carries the changes.
+TEST(SaveFile, AFailedCommitFailsAloneAndTheNextCarriesIt) {
+  const TempFolder folder;
+  OpenSave save(folder);
+  save.prefs.SetInt("coinsCount", 300);
+  ASSERT_TRUE(save.prefs.Commit());
+  const std::string before = ReadFile(folder / "save.db").value();
+
+  // No file may grow past a few bytes for a moment, as on a disk that is full.
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit tight{1024, limit.rlim_max};
+  signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  save.prefs.SetInt("coinsCount", 400);
+  const bool committed = save.prefs.Commit();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, SIG_DFL);
+
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(save.prefs.Fault(), WriteFault::DiskFull);
+  EXPECT_TRUE(save.prefs.Pending());
+  EXPECT_EQ(ReadFile(folder / "save.db"), before);
+  EXPECT_FALSE(fs::exists(folder / "save.db.new"));
+  save.prefs.SetInt("gemsCount", 5);
+  EXPECT_TRUE(save.prefs.Commit());
+  EXPECT_FALSE(save.prefs.Failing());
+  EXPECT_TRUE(save.prefs.Keep());
+  const SaveImage kept = ReadSaveImage(ReadFile(folder / "save.db").value());
+  EXPECT_EQ(kept.values.at("coinsCount"), SavedValue(400));
+  EXPECT_EQ(kept.values.at("gemsCount"), SavedValue(5));
 }
 
 [[noreturn]] void TradeUntilKilled(const TempFolder& folder, std::atomic<int>& framesStored) {
