@@ -1,13 +1,13 @@
 #include "engine/save/found_file.h"
 
-#include "engine/core/descriptor.h"
+#include "engine/core/files.h"
 #include "engine/save/save_errors.h"
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace zestova {
@@ -24,35 +24,21 @@ struct Read {
 };
 
 Read ReadOnce(const std::filesystem::path& file, std::size_t largest) {
+  // Looked at before it is opened, so that no device is ever opened.
   struct stat status {};
   if (lstat(file.c_str(), &status) != 0) return errno == ENOENT || errno == ENOTDIR ? Read{} : Read{{}, errno};
   if (!S_ISREG(status.st_mode)) return {{FoundFile::Kind::OtherKind, {}}};
   if (std::uintmax_t(status.st_size) > largest) return {{FoundFile::Kind::TooLarge, {}}};
-
-  const Descriptor in(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  // Something else took its place between the look and the open.
-  if (!in && (errno == ELOOP || errno == ENXIO || errno == EISDIR)) return {{FoundFile::Kind::OtherKind, {}}};
-  if (!in) return errno == ENOENT ? Read{} : Read{{}, errno};
-  if (fstat(in.Get(), &status) != 0) return {{}, errno};
-  if (!S_ISREG(status.st_mode)) return {{FoundFile::Kind::OtherKind, {}}};
-  if (std::uintmax_t(status.st_size) > largest) return {{FoundFile::Kind::TooLarge, {}}};
-
-  // One byte more than the size tells a file that grew while it was read.
-  std::string bytes(std::size_t(status.st_size) + 1, '\0');
-  std::size_t have = 0;
-  for (;;) {
-    if (have == bytes.size()) {
-      if (have > largest) return {{FoundFile::Kind::TooLarge, {}}};
-      bytes.resize(std::min(largest + 1, 2 * have));
-    }
-    const ssize_t got = read(in.Get(), bytes.data() + have, bytes.size() - have);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return {{}, errno};
-    if (got == 0) break;
-    have += std::size_t(got);
+  FileBytes read = ReadRegularFile(file, largest);
+  switch (read.fault) {
+  case ReadFault::None: return {{FoundFile::Kind::Regular, std::move(*read.bytes)}};
+  case ReadFault::Missing: return {};
+  // Something else took its place between the look and the read, or it grew.
+  case ReadFault::NotRegular: return {{FoundFile::Kind::OtherKind, {}}};
+  case ReadFault::TooLarge: return {{FoundFile::Kind::TooLarge, {}}};
+  case ReadFault::Unreadable: return {{}, read.error == 0 ? EIO : read.error};
   }
-  bytes.resize(have);
-  return {{FoundFile::Kind::Regular, std::move(bytes)}};
+  return {{}, EIO};
 }
 
 } // namespace
