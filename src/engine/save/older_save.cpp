@@ -8,7 +8,7 @@ namespace zestova {
 // A save without its log or journal is a database as it stands: it is read in memory, as a save written whole is.
 OlderSave ReadOlderSave(const OlderSaveFiles& files) {
   if (files.log || files.journal) throw SaveDamage("its log or journal cannot be read");
-  return {PrefsDatabase(files.save).Values(), false};
+  return {PrefsDatabase(files.save).Read(0).values, false};
 }
 
 } // namespace zestova

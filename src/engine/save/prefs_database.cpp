@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/save/save_errors.h"
-#include "engine/save/save_header.h"
 
 #include <algorithm>
 #include <bit>
@@ -33,6 +32,16 @@ void Distrust(sqlite3* connection) {
 std::string TextAt(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+/// Sets the header's mark, the versions of the format that may write and read it (a file in memory has no log) and
+/// the shares of a page that a row may fill.
+void MendHeader(unsigned char* bytes) {
+  constexpr char kFormat[] = "SQLite format 3";
+  constexpr unsigned char kShares[] = {64, 32, 32};
+  std::memcpy(bytes, kFormat, sizeof kFormat);
+  bytes[18] = bytes[19] = 1;
+  std::memcpy(bytes + 21, kShares, sizeof kShares);
 }
 
 /// FNV-1a, 64 bits: each byte changes every later state one to one, so no change of a single byte goes unseen.
@@ -76,8 +85,7 @@ PrefsDatabase::PrefsDatabase(std::string_view bytes) {
   auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
   if (!copy) throw std::runtime_error("the save does not fit in memory");
   std::copy(bytes.begin(), bytes.end(), copy);
-  // A database in memory has no log: its header must say so, or it cannot be read.
-  MendHeader(copy, bytes.size());
+  if (bytes.size() >= 100) MendHeader(copy);
   Check(sqlite3_deserialize(connection_.get(), "main", copy, sqlite3_int64(bytes.size()), sqlite3_int64(bytes.size()),
                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
   CheckSchema();
@@ -111,73 +119,56 @@ void PrefsDatabase::CheckSchema() const {
   if (count > 1 || !own) throw SaveDamage("its schema is not the game's own");
 }
 
-StringMap<SavedValue> PrefsDatabase::Values() const {
-  StringMap<SavedValue> values;
-  const Statement rows = Prepare("SELECT key, value FROM prefs");
-  while (Step(rows)) {
-    std::string key = TextAt(rows.get(), 0);
-    if (key == kCheckKey) continue;
-    SavedValue value;
-    switch (sqlite3_column_type(rows.get(), 1)) {
-    case SQLITE_INTEGER: {
-      const sqlite3_int64 whole = sqlite3_column_int64(rows.get(), 1);
-      const int nearest = int(std::clamp<sqlite3_int64>(whole, INT_MIN, INT_MAX));
-      if (nearest != whole) LogError("The save holds {} under {}, which reads as {}", whole, key, nearest);
-      value = nearest;
-      break;
-    }
-    case SQLITE_TEXT: value = TextAt(rows.get(), 1); break;
-    case SQLITE_FLOAT: {
-      const double whole = sqlite3_column_double(rows.get(), 1);
-      value = !std::isfinite(whole) || std::abs(whole) <= FLT_MAX ? float(whole) : whole > 0 ? FLT_MAX : -FLT_MAX;
-      if (std::isfinite(whole) && std::abs(whole) > FLT_MAX)
-        LogError("The save holds {} under {}, which reads as {}", whole, key, std::get<float>(value));
-      break;
-    }
-    default: throw SaveDamage(fmt::format("it holds a value of no kind of the game's under {}", key));
-    }
-    values.emplace(std::move(key), std::move(value));
-  }
-  return values;
-}
-
-std::uint64_t PrefsDatabase::CheckOfRows(std::uint64_t generation) const {
+PrefsDatabase::Rows PrefsDatabase::Read(std::uint64_t generation, bool withValues) const {
+  Rows rows;
   Fnv check;
   check.Add(generation);
   // The table is kept in the order of its keys' bytes, so this reads it straight through.
-  const Statement rows = Prepare("SELECT key, value FROM prefs ORDER BY key");
-  while (Step(rows)) {
-    const std::string key = TextAt(rows.get(), 0);
-    if (key == kCheckKey) continue;
+  const Statement row = Prepare("SELECT key, value FROM prefs ORDER BY key");
+  while (Step(row)) {
+    std::string key = TextAt(row.get(), 0);
+    const int kind = sqlite3_column_type(row.get(), 1);
+    const sqlite3_int64 whole = sqlite3_column_int64(row.get(), 1);
+    if (key == kCheckKey) {
+      if (kind == SQLITE_INTEGER) rows.stored = std::uint64_t(whole);
+      continue;
+    }
     check.Add(key.size());
     check.Add(key);
-    const int kind = sqlite3_column_type(rows.get(), 1);
     const char kindByte = char(kind);
     check.Add(std::string_view(&kindByte, 1));
-    if (kind == SQLITE_INTEGER) check.Add(std::uint64_t(sqlite3_column_int64(rows.get(), 1)));
-    if (kind == SQLITE_FLOAT) check.Add(std::bit_cast<std::uint64_t>(sqlite3_column_double(rows.get(), 1)));
+    const double real = sqlite3_column_double(row.get(), 1);
+    std::string text = kind == SQLITE_TEXT || kind == SQLITE_BLOB ? TextAt(row.get(), 1) : std::string();
+    if (kind == SQLITE_INTEGER) check.Add(std::uint64_t(whole));
+    if (kind == SQLITE_FLOAT) check.Add(std::bit_cast<std::uint64_t>(real));
     if (kind == SQLITE_TEXT || kind == SQLITE_BLOB) {
-      const std::string bytes = TextAt(rows.get(), 1);
-      check.Add(bytes.size());
-      check.Add(bytes);
+      check.Add(text.size());
+      check.Add(text);
     }
+    if (!withValues) continue;
+    // A number that none of the game's can hold was not written by the game: it reads as the nearest that can.
+    SavedValue value;
+    if (kind == SQLITE_TEXT) {
+      value = std::move(text);
+    } else if (kind == SQLITE_INTEGER) {
+      value = int(std::clamp<sqlite3_int64>(whole, INT_MIN, INT_MAX));
+      if (std::get<int>(value) != whole)
+        LogError("The save holds {} under {}, which reads as {}", whole, key, std::get<int>(value));
+    } else if (kind == SQLITE_FLOAT) {
+      value = float(std::isfinite(real) ? std::clamp<double>(real, -FLT_MAX, FLT_MAX) : real);
+      if (std::isfinite(real) && std::abs(real) > FLT_MAX)
+        LogError("The save holds {} under {}, which reads as {}", real, key, std::get<float>(value));
+    } else {
+      throw SaveDamage(fmt::format("it holds a value of no kind of the game's under {}", key));
+    }
+    rows.values.emplace(std::move(key), std::move(value));
   }
-  return check.Value();
+  rows.check = check.Value();
+  return rows;
 }
 
-std::optional<std::uint64_t> PrefsDatabase::StoredCheck() const {
-  const Statement row = Prepare("SELECT value FROM prefs WHERE key = ?");
-  Check(sqlite3_bind_text(row.get(), 1, kCheckKey.data(), int(kCheckKey.size()), SQLITE_STATIC));
-  if (!Step(row) || sqlite3_column_type(row.get(), 0) != SQLITE_INTEGER) return std::nullopt;
-  return std::uint64_t(sqlite3_column_int64(row.get(), 0));
-}
-
-std::uint32_t PrefsDatabase::Generation() const {
-  return std::uint32_t(std::stoll(Execute("PRAGMA user_version")));
-}
-
-std::int32_t PrefsDatabase::Mark() const {
-  return std::int32_t(std::stoll(Execute("PRAGMA application_id")));
+std::int64_t PrefsDatabase::Pragma(const char* name) const {
+  return std::stoll(Execute(fmt::format("PRAGMA {}", name).c_str()));
 }
 
 void PrefsDatabase::Write(const std::vector<SaveChange>& changes, std::uint32_t generation) {
@@ -188,7 +179,7 @@ void PrefsDatabase::Write(const std::vector<SaveChange>& changes, std::uint32_t 
     Execute(fmt::format("PRAGMA user_version = {}", std::int32_t(generation)).c_str());
     sqlite3_reset(put_.get());
     Check(sqlite3_bind_text(put_.get(), 1, kCheckKey.data(), int(kCheckKey.size()), SQLITE_STATIC));
-    Check(sqlite3_bind_int64(put_.get(), 2, sqlite3_int64(CheckOfRows(generation))));
+    Check(sqlite3_bind_int64(put_.get(), 2, sqlite3_int64(Read(generation, false).check)));
     Step(put_);
     Execute("COMMIT");
   } catch (...) {

@@ -19,21 +19,27 @@ class PrefsDatabase {
 public:
   /// Empty, with the game's table.
   PrefsDatabase();
-  /// A read-only copy of the bytes, whose header's odd bytes are mended (save_header.h). Throws SaveDamage unless
-  /// they are a database that passes its integrity check and whose schema is the game's alone.
+  /// A read-only copy of the bytes. Throws SaveDamage unless they are a database that passes its integrity check and
+  /// whose schema is the game's alone. The header's fields that SQLite only ever writes with one value or two are
+  /// read as it writes them for a file without a log: any other value makes SQLite refuse a file, or open it
+  /// read-only, though every row in it may be sound.
   explicit PrefsDatabase(std::string_view bytes);
   PrefsDatabase(PrefsDatabase&&) noexcept;
   ~PrefsDatabase();
 
-  /// Every row but the check, a number past what the game's numbers hold read as the nearest they hold.
-  StringMap<SavedValue> Values() const;
-  /// The check of the generation and of every row but the check, in key order.
-  std::uint64_t CheckOfRows(std::uint64_t generation) const;
-  /// The check row's value, if there is one.
-  std::optional<std::uint64_t> StoredCheck() const;
+  /// What the rows hold, read in key order.
+  struct Rows {
+    /// Every row but the check, a number past what the game's numbers hold read as the nearest that they hold.
+    StringMap<SavedValue> values;
+    /// The check of the generation and of every row but the check, and what the check row holds, if anything.
+    std::uint64_t check = 0;
+    std::optional<std::uint64_t> stored;
+  };
+  /// Without `values` when `withValues` is false, which a commit does not need.
+  Rows Read(std::uint64_t generation, bool withValues = true) const;
   /// `PRAGMA user_version`, which holds the generation, and `PRAGMA application_id`, the mark of a save.
-  std::uint32_t Generation() const;
-  std::int32_t Mark() const;
+  std::uint32_t Generation() const { return std::uint32_t(Pragma("user_version")); }
+  std::int32_t Mark() const { return std::int32_t(Pragma("application_id")); }
 
   /// In one transaction: the changes, the generation, the mark and the new check. Throws and changes nothing when it
   /// fails. The check's own key is never written from outside.
@@ -54,6 +60,7 @@ private:
   std::string Execute(const char* sql) const;
   void Check(int result) const;
   void CheckSchema() const;
+  std::int64_t Pragma(const char* name) const;
   void WriteOne(const SaveChange& change);
 
   std::unique_ptr<sqlite3, Closer> connection_;

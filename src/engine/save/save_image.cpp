@@ -25,10 +25,10 @@ SaveImage ReadSaveImage(std::string_view bytes) {
   const PrefsDatabase database(bytes);
   if (database.Mark() != kSaveMark) throw SaveDamage("it does not bear the mark of a save written whole");
   const std::uint64_t generation = database.Generation();
-  const std::optional<std::uint64_t> check = database.StoredCheck();
-  if (!check) throw SaveDamage("its check is missing");
-  if (*check != database.CheckOfRows(generation)) throw SaveDamage("it does not match its check");
-  return {database.Values(), generation};
+  PrefsDatabase::Rows rows = database.Read(generation);
+  if (!rows.stored) throw SaveDamage("its check is missing");
+  if (*rows.stored != rows.check) throw SaveDamage("it does not match its check");
+  return {std::move(rows.values), generation};
 }
 
 bool IsOlderSave(std::string_view bytes) {
