@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zestova {
 namespace {
@@ -32,18 +33,12 @@ SaveImage ReadAnySave(const FoundFile& save, const FoundFile& log, const FoundFi
   return {std::move(older.values), 0};
 }
 
-/// A log or journal that is no regular file, or larger than any, is no part of the save: it goes aside alone.
-/// True when it may have held a visit.
-bool SetAsideStrangeSide(FoundFile& side, const fs::path& file) {
-  if (side.Regular() || !side.Present()) return false;
-  LogError("{} is set aside: {}", file.filename().string(),
-           side.kind == FoundFile::Kind::TooLarge ? "it is larger than any save's" : "it is not a regular file");
+/// Sets aside alone a log, journal or new file that is no regular file, or larger than any: none is part of the save.
+void SetAsideAlone(const fs::path& file) {
+  LogError("{} is set aside: it is no file of the save's", file.filename().string());
   if (!SetAside(file))
-    throw std::runtime_error(fmt::format("The game cannot set {} aside. Move it out of {}.", file.filename().string(),
-                                         file.parent_path().string()));
-  const bool held = side.kind == FoundFile::Kind::TooLarge;
-  side = {};
-  return held;
+    throw std::runtime_error(fmt::format("The game cannot set {} aside ({}). Move it out of {}.",
+                                         file.filename().string(), std::strerror(errno), file.parent_path().string()));
 }
 
 /// What a carry left beside a save written whole: its bytes stand under a carried name too, so it goes; anything
@@ -74,15 +69,23 @@ SaveStart StartSave(const fs::path& folder, std::size_t largestCopy) {
                   copy = FindFile(copyPath, largestCopy);
   FoundFile log = FindFile(logPath, kLargestSave), journal = FindFile(journalPath, kLargestSave);
 
-  bool lastVisitLost = SetAsideStrangeSide(log, logPath);
-  lastVisitLost = SetAsideStrangeSide(journal, journalPath) || lastVisitLost;
-  if (fresh.kind == FoundFile::Kind::OtherKind) Discard(fresh, newPath);
+  // A log that was too large to read may have held a visit.
+  bool lastVisitLost = log.kind == FoundFile::Kind::TooLarge || journal.kind == FoundFile::Kind::TooLarge;
+  std::vector<fs::path> strange;
+  for (auto [side, path] : {std::pair(&log, logPath), std::pair(&journal, journalPath)})
+    if (side->Present() && !side->Regular()) {
+      strange.push_back(path);
+      *side = {};
+    }
+  if (fresh.kind == FoundFile::Kind::OtherKind) strange.push_back(newPath);
 
   // Only a file can hold anything of a save: a folder or a pipe in the copy's place is not the trace of a player.
   const auto holds = [](const FoundFile& found) { return found.Regular() || found.kind == FoundFile::Kind::TooLarge; };
   const bool anyOther = holds(fresh) || holds(copy) || log.Present() || journal.Present();
-  if (!anyOther && (!save.Present() || (save.Regular() && save.bytes.empty())))
+  if (!anyOther && (!save.Present() || (save.Regular() && save.bytes.empty()))) {
+    for (const fs::path& file : strange) SetAsideAlone(file);
     return {.writeWhole = true, .keepCopy = false};
+  }
 
   std::optional<SaveImage> newer;
   if (fresh.Regular()) try {
@@ -98,6 +101,8 @@ SaveStart StartSave(const fs::path& folder, std::size_t largestCopy) {
       damage = error.what();
     }
 
+  // All is read: only now does anything change.
+  for (const fs::path& file : strange) SetAsideAlone(file);
   // A killed commit: the new file is whole and later, or the save is not. One that is not, held nothing committed.
   if (newer && !older && (!found || newer->generation > found->generation)) {
     if (!found && save.Present()) SetAsideSave(savePath, "damaged", false);
