@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,6 +23,9 @@ bool WriteAll(int out, std::string_view bytes) {
   }
   return true;
 }
+
+/// Well within half a second of a commit, its sync has begun.
+constexpr auto kGathering = std::chrono::milliseconds(150);
 
 WriteFault Fault(int error) {
   const WriteFault fault = WriteFaultOf(error);
@@ -81,7 +85,10 @@ Written SaveWriter::Write(std::string_view bytes, std::uint64_t generation, int 
 
 WriteFault SaveWriter::WaitForSync() {
   std::unique_lock lock(mutex_);
+  hurry_ = true;
+  changed_.notify_all();
   changed_.wait(lock, [&] { return !job_ && !syncing_; });
+  hurry_ = false;
   return syncFault_;
 }
 
@@ -90,6 +97,8 @@ void SaveWriter::Work() {
   for (;;) {
     changed_.wait(lock, [&] { return job_ || ending_; });
     if (!job_) return;
+    // The commits of a busy moment are synced once, as the newest holds all of them.
+    changed_.wait_for(lock, kGathering, [&] { return ending_ || hurry_; });
     const Job job = *std::exchange(job_, std::nullopt);
     syncing_ = true;
     lock.unlock();

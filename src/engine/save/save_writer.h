@@ -14,9 +14,9 @@
 namespace zestova {
 
 /// Writes the save's bytes whole: to `save.db.new`, which is then renamed over `save.db`. The bytes are with the
-/// system when Write returns, so a killed game loses nothing written; a worker thread of its own syncs the file and
-/// then the folder at once, so a power cut loses at most a fraction of a second, and counts the generations that are
-/// on the disk. No write waits for a sync. SaveFile owns it; at its end the worker finishes what it was given.
+/// system when Write returns, so a killed game loses nothing written; a worker thread of its own syncs the newest file
+/// and then the folder within a fraction of a second, so a power cut loses at most that, and counts the generations
+/// that are on the disk. No write waits for a sync. SaveFile owns it; at its end the worker finishes what it was given.
 class SaveWriter {
 public:
   explicit SaveWriter(std::filesystem::path folder);
@@ -43,7 +43,8 @@ private:
   std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<Job> job_;
-  bool syncing_ = false, ending_ = false;
+  /// Ending, or a Keep waiting: the worker syncs at once.
+  bool syncing_ = false, ending_ = false, hurry_ = false;
   WriteFault syncFault_ = WriteFault::None;
   std::atomic<std::uint64_t> synced_ = 0;
   std::thread worker_;
