@@ -106,7 +106,7 @@ void SaveFile::KeepCopy(const std::string& bytes) const {
 }
 
 StringMap<SavedValue> SaveFile::Load() {
-  return std::move(loaded_);
+  return loaded_;
 }
 
 Written SaveFile::WriteWhole(const std::vector<SaveChange>& changes) {

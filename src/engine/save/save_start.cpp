@@ -137,7 +137,7 @@ SaveStart StartSave(const fs::path& folder, std::size_t largestCopy) {
   SetAsideSave(savePath, "damaged", true);
   start.writeWhole = true;
   try {
-    if (copy.kind != FoundFile::Kind::Regular) throw SaveDamage(copy.Present() ? "it is not a save" : "it is missing");
+    if (!copy.Present()) throw SaveDamage("it is missing");
     bool copyLostAVisit = false;
     start.image = ReadAnySave(copy, {}, {}, copyLostAVisit);
     start.image.generation += 1;
