@@ -1,6 +1,7 @@
 #include "app/save_notices.h"
 
 #include "app/lost_visit_notice.h"
+#include "engine/save/save_store.h"
 #include "engine/scene/run.h"
 #include "engine/widgets/button.h"
 #include "platform/desktop/sheet.h"
@@ -21,7 +22,7 @@ constexpr const char* kFailing = "SaveFailing";
 
 /// Names the copy that could not be read where the save recorded a plain name in the data folder for it.
 Button& ShowUnreadCopy(Run& run, const SaveStore& prefs) {
-  const std::string name = prefs.GetString(SaveFile::kCopyKeptAs);
+  const std::string name = prefs.GetString(kCopyKeptAs);
   const bool plain = !name.empty() && name.size() <= 64 && name.find('/') == std::string::npos;
   const std::string details = fmt::format("Nor could the copy from your last visit, so this is a new game. That copy "
                                           "is kept{} in the game's data folder, beside the damaged file.",
@@ -38,16 +39,16 @@ void ShowFailing(Run& run, WriteFault fault) {
 } // namespace
 
 void SaveNotices::OnStarted() {
-  if (found_ != SaveFile::Condition::Sound) {
+  if (found_ != SaveCondition::Sound) {
     // Owed until seen: a start that ends before then shows it again.
-    using enum SaveFile::Condition;
+    using enum SaveCondition;
     Button& ok = found_ == CopyUnreadable ? ShowUnreadCopy(Game(), Prefs())
                                           : ShowNotice(Game(), found_ == LastVisitLost   ? LostVisitNotice()
                                                                : found_ == StartedAfresh ? kLost
                                                                                          : kRestored);
     ok.clicked.Connect(*this, [this] {
-      Prefs().Delete(SaveFile::kNoticeOwed);
-      Prefs().Delete(SaveFile::kCopyKeptAs);
+      Prefs().Delete(kNoticeOwed);
+      Prefs().Delete(kCopyKeptAs);
     });
   }
   Start(WatchWrites());

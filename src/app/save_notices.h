@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/save/save_file.h"
+#include "engine/save/save_condition.h"
 #include "engine/scene/component.h"
 
 namespace zestova {
@@ -9,14 +9,14 @@ namespace zestova {
 /// after they had worked (once for each stretch of failures, however long). A run-long service.
 class SaveNotices : public Component {
 public:
-  explicit SaveNotices(SaveFile::Condition found) : found_(found) {}
+  explicit SaveNotices(SaveCondition found) : found_(found) {}
 
   void OnStarted() override;
 
 private:
   Routine WatchWrites();
 
-  SaveFile::Condition found_;
+  SaveCondition found_;
 };
 
 } // namespace zestova

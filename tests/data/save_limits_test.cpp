@@ -48,10 +48,13 @@ TEST(StoredNumbers, PastThirtyTwoBitsAreReadWholeAndLimited) {
       {"Keys", "4294967297", kCampaignLevels},    // 2^32 + 1
       {"HighestUnlockedLevel", "-4294967295", 0}, // -(2^32) + 1
   };
+  // A save written by hand, as the game wrote them before its saves were written whole: no check guards it.
   const TempFolder folder;
-  { const SaveFile made(folder.Path()); }
   sqlite3* connection = nullptr;
   ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &connection), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(connection, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
   for (const auto& [key, stored, reads] : cases) {
     const std::string sql = fmt::format("REPLACE INTO prefs VALUES ('{}', {})", key, stored);
     EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);

@@ -1,20 +1,25 @@
 #include "engine/save/save_file.h"
+#include "engine/save/save_image.h"
 
 #include "drive/own_time.h"
 #include "engine/core/files.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 
 namespace zestova {
 namespace {
 
+namespace fs = std::filesystem;
 using Condition = SaveFile::Condition;
 
 struct OpenSave {
@@ -39,11 +44,127 @@ TEST(SaveFile, KeepsEachValueAndItsKind) {
     save.prefs.SetString("digits", "12");
     save.prefs.SetString("empty", "");
     save.prefs.SetString("'); DROP TABLE prefs; --", std::string_view("crème\0brûlée", 15));
+    // The check's own row is the medium's: the game can neither read nor write it.
+    save.prefs.SetInt("zestova.check", 7);
     written = save.prefs.All();
   }
   const OpenSave save(folder);
+  written.erase("zestova.check");
   EXPECT_EQ(save.prefs.All(), written);
   EXPECT_EQ(save.file.FoundCondition(), Condition::Sound);
+}
+
+/// What the sqlite3 tool sees of a save: one table, `prefs`, with the game's rows; and only the save and its copy
+/// stand in the folder, with no log, index or journal beside them.
+TEST(SaveFile, IsAFileThatSQLiteOpensWithOneTableOfPrefsAndNothingBesideIt) {
+  const TempFolder folder;
+  for (int start = 0; start < 2; ++start) {
+    OpenSave save(folder);
+    save.prefs.SetInt("coinsCount", 300 + start);
+    save.prefs.SetString("name", "chef");
+    ASSERT_TRUE(save.prefs.Keep());
+  }
+  sqlite3* connection = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((folder / "save.db").c_str(), &connection, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  std::vector<std::string> tables;
+  int coins = 0;
+  sqlite3_exec(
+      connection, "SELECT name FROM sqlite_schema",
+      [](void* names, int, char** row, char**) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(row[0]);
+        return 0;
+      },
+      &tables, nullptr);
+  sqlite3_exec(
+      connection, "SELECT value FROM prefs WHERE key = 'coinsCount'",
+      [](void* found, int, char** row, char**) {
+        *static_cast<int*>(found) = std::stoi(row[0]);
+        return 0;
+      },
+      &coins, nullptr);
+  sqlite3_close(connection);
+  EXPECT_EQ(tables, std::vector<std::string>{"prefs"});
+  EXPECT_EQ(coins, 301);
+
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+    files.push_back(entry.path().filename().string());
+  std::ranges::sort(files);
+  EXPECT_EQ(files, (std::vector<std::string>{"save.db", "save.last-good.db"}));
+}
+
+/// Each commit that goes through counts one generation; the worker has each on the disk within half a second, and a
+/// Keep waits until it is.
+TEST(SaveFile, CountsItsCommitsAndHasEachOnTheDiskWithinHalfASecond) {
+  const TempFolder folder;
+  OpenSave save(folder);
+  const std::uint64_t first = save.prefs.Generation();
+  for (int coins = 1; coins <= 3; ++coins) {
+    save.prefs.SetInt("coinsCount", coins);
+    ASSERT_TRUE(save.prefs.Commit());
+  }
+  EXPECT_EQ(save.prefs.Generation(), first + 3);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  while (save.prefs.SyncedGeneration() < save.prefs.Generation() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(save.prefs.SyncedGeneration(), first + 3);
+  EXPECT_FALSE(save.prefs.Commit() && save.prefs.Pending()) << "nothing changed, nothing to commit";
+  save.prefs.SetInt("coinsCount", 4);
+  ASSERT_TRUE(save.prefs.Keep());
+  EXPECT_EQ(save.prefs.SyncedGeneration(), first + 4);
+}
+
+/// Removed while the game runs, the save is written again, whole, at the next commit, and at the end.
+TEST(SaveFile, ASaveRemovedWhileTheGameRunsIsWrittenAgainWhole) {
+  const TempFolder folder;
+  {
+    OpenSave save(folder);
+    save.prefs.SetInt("coinsCount", 300);
+    ASSERT_TRUE(save.prefs.Commit());
+    fs::remove(folder / "save.db");
+    save.prefs.SetInt("gemsCount", 5);
+    ASSERT_TRUE(save.prefs.Commit());
+    fs::remove(folder / "save.db");
+    ASSERT_TRUE(save.prefs.Keep());
+  }
+  const OpenSave save(folder);
+  EXPECT_EQ(save.prefs.GetInt("coinsCount"), 300);
+  EXPECT_EQ(save.prefs.GetInt("gemsCount"), 5);
+  EXPECT_EQ(save.file.FoundCondition(), Condition::Sound);
+}
+
+/// A write that fails fails its commit alone, with its true cause: the save on the disk stays as it was, nothing is
+/// left beside it, and the next commit carries the changes.
+TEST(SaveFile, AFailedCommitFailsAloneAndTheNextCarriesIt) {
+  const TempFolder folder;
+  OpenSave save(folder);
+  save.prefs.SetInt("coinsCount", 300);
+  ASSERT_TRUE(save.prefs.Commit());
+  const std::string before = ReadFile(folder / "save.db").value();
+
+  // No file may grow past a few bytes for a moment, as on a disk that is full.
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit tight{1024, limit.rlim_max};
+  signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  save.prefs.SetInt("coinsCount", 400);
+  const bool committed = save.prefs.Commit();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  signal(SIGXFSZ, SIG_DFL);
+
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(save.prefs.Fault(), WriteFault::DiskFull);
+  EXPECT_TRUE(save.prefs.Pending());
+  EXPECT_EQ(ReadFile(folder / "save.db"), before);
+  EXPECT_FALSE(fs::exists(folder / "save.db.new"));
+  save.prefs.SetInt("gemsCount", 5);
+  EXPECT_TRUE(save.prefs.Commit());
+  EXPECT_FALSE(save.prefs.Failing());
+  EXPECT_TRUE(save.prefs.Keep());
+  const SaveImage kept = ReadSaveImage(ReadFile(folder / "save.db").value());
+  EXPECT_EQ(kept.values.at("coinsCount"), SavedValue(400));
+  EXPECT_EQ(kept.values.at("gemsCount"), SavedValue(5));
 }
 
 [[noreturn]] void TradeUntilKilled(const TempFolder& folder, std::atomic<int>& framesStored) {
@@ -52,23 +173,24 @@ TEST(SaveFile, KeepsEachValueAndItsKind) {
     for (int frame = 0; frame < 200; ++frame) {
       save.prefs.Add("coins", -7);
       const int gems = save.prefs.Add("gems", 1);
+      for (int row = 0; row < 20; ++row) save.prefs.SetInt(Key("row", row), gems);
       if (save.prefs.Commit()) framesStored = gems;
-      if (frame % 64 == 63) save.prefs.Checkpoint();
     }
   }
 }
 
-/// The first commit into a log waits for the disk to take its header: the start and the checkpoints make it, so that
-/// no commit of play does. Only a slow disk shows it (SlowDisk, where a sync takes 100 ms).
+/// A commit hands its file to the system and returns: it never waits for the disk, which a slow disk shows (SlowDisk,
+/// where a sync takes 100 ms), nor for the worker's sync of the commit before.
 TEST(SaveLog, NoCommitOfPlayWaitsForTheDisk) {
   const TempFolder folder;
   OpenSave save(folder);
-  for (int checkpoints = 0; checkpoints < 3; ++checkpoints) {
-    save.prefs.SetInt("coins", checkpoints);
-    const OwnTime commit;
+  for (int row = 0; row < 500; ++row) save.prefs.SetInt(Key("row", row), row);
+  ASSERT_TRUE(save.prefs.Commit());
+  for (int commit = 0; commit < 5; ++commit) {
+    save.prefs.SetInt("coins", commit);
+    const OwnTime time;
     ASSERT_TRUE(save.prefs.Commit());
-    EXPECT_LT(commit.Milliseconds(), 50) << checkpoints << " checkpoints before";
-    save.prefs.Checkpoint();
+    EXPECT_LT(time.Milliseconds(), 50) << commit << " commits before\n" << time.Account();
   }
 }
 
@@ -86,8 +208,12 @@ TEST(SaveFile, AKillAtAnyMomentLeavesTheEndOfAFrame) {
 
     const OpenSave save(folder);
     ASSERT_EQ(save.file.FoundCondition(), Condition::Sound);
-    ASSERT_EQ(save.prefs.GetInt("coins"), -7 * save.prefs.GetInt("gems"));
-    ASSERT_GE(save.prefs.GetInt("gems"), framesStored.load());
+    const int gems = save.prefs.GetInt("gems");
+    ASSERT_EQ(save.prefs.GetInt("coins"), -7 * gems);
+    ASSERT_GE(gems, framesStored.load());
+    if (gems > 0) {
+      ASSERT_EQ(save.prefs.GetInt("row19"), gems);
+    }
   }
   EXPECT_GT(framesStored.load(), 0);
 }
@@ -170,6 +296,8 @@ TEST(SaveFile, ASchemaOfItsOwnIsDamageAndNothingStoredInItRuns) {
       "CREATE INDEX byValue ON prefs (value)",
       "ALTER TABLE prefs RENAME TO kept; CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
       "INSERT INTO prefs SELECT * FROM kept; DROP TABLE kept",
+      // Sound as a database, but a row changed behind the check's back.
+      "UPDATE prefs SET value = 100000 WHERE key = 'coins'",
   };
   for (const char* plant : plants) {
     SCOPED_TRACE(plant);

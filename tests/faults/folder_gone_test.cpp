@@ -12,8 +12,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-/// The data folder is moved or linked while the real game runs. Only what leaves no save at its path loses the
-/// progress after it, and then the quit says so in one line and fails.
+/// The data folder is moved or linked while the real game runs. Only what leaves no folder at its path loses the
+/// progress after it, and then the quit says so in one line and fails; the game never makes the folder again. A
+/// folder that stands there again, made afresh or swapped in, is where the save goes, whole.
 TEST(FolderGone, AQuitAfterTheFolderWentSaysSoAndFailsButALinkOrASwapIsNoFault) {
   const struct {
     const char* what;
@@ -28,7 +29,7 @@ TEST(FolderGone, AQuitAfterTheFolderWentSaysSoAndFailsButALinkOrASwapIsNoFault) 
          fs::rename(folder, elsewhere / "moved");
          fs::create_directory(folder);
        },
-       true},
+       false},
       {"given a second hard link by a backup",
        [](const fs::path& folder, const fs::path& elsewhere) {
          ASSERT_EQ(link((folder / "save.db").c_str(), (elsewhere / "backup.db").c_str()), 0);
@@ -54,11 +55,12 @@ TEST(FolderGone, AQuitAfterTheFolderWentSaysSoAndFailsButALinkOrASwapIsNoFault) 
       EXPECT_EQ(drive.Quit(), EXIT_FAILURE);
       EXPECT_EQ(drive.Errors(), "zestova: The game could not save your latest progress in " + folder.string() +
                                     " (the data folder is gone or was moved), so it is lost.\n");
+      EXPECT_FALSE(fs::exists(folder)) << "made again";
     } else {
       EXPECT_EQ(drive.Quit(), EXIT_SUCCESS);
       EXPECT_EQ(drive.Errors(), "");
       SaveFile save(folder);
-      EXPECT_GE(SaveStore(&save).GetInt("coinsCount"), 300);
+      EXPECT_EQ(SaveStore(&save).GetInt("coinsCount"), 400);
     }
   }
 }

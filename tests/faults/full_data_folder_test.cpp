@@ -1,4 +1,6 @@
 #include "data/campaign/progression.h"
+#include "engine/core/files.h"
+#include "engine/save/save_image.h"
 #include "platform/pump.h"
 #include "support/campaign_journey.h"
 #include "support/drive_session.h"
@@ -46,8 +48,8 @@ struct FullDataFolder : CampaignJourney {
     });
   }
 
-  /// Before the disk fills, the save's log grows to hold more than ever before, or the level's writes might fit in room
-  /// that it already has. Many small texts, as one large one would slow every later write.
+  /// Before the disk fills, the save grows to hold more than ever before, so that no room is left for the next whole
+  /// save. Many small texts, as one large one would slow every later write.
   void FillDiskToTheLogsEnd() {
     ++fills;
     for (int part = 0; part < 400 * fills; ++part)
@@ -99,31 +101,33 @@ TEST_F(FullDataFolder, EveryStretchOfFailedWritesIsToldAndAQuitWithRoomStoresThe
   ExpectLevelsKept(levelsWon);
 }
 
-// What piles up in the save's log during a level can leave no room in it on a full disk, until its pages are in the
-// save itself.
-TEST_F(FullDataFolder, AQuitMakesRoomInTheSavesLogFirst) {
+// A save written whole needs room for itself a second time while it is written: a commit without it fails alone, the
+// save on the disk stays as it was, whole, with nothing left beside it, and the quit carries the change once there is
+// room.
+TEST_F(FullDataFolder, ACommitWithoutRoomForTheWholeSaveLeavesTheLastOneWhole) {
   OpenEmptyScreen();
-  const auto write = [&](std::size_t bytes) {
-    Game().Prefs().SetString("ballast", std::string(bytes, '#'));
+  const auto write = [&](std::size_t bytes, char fill) {
+    Game().Prefs().SetString("ballast", std::string(bytes, fill));
     Frame();
   };
-  write(400 * kKilobyte);
-  const std::size_t logRoom = std::filesystem::file_size(DataFolder() / "save.db-wal"), before = 360 * kKilobyte;
-  Game().Prefs().Checkpoint();
-  write(before);
+  write(400 * kKilobyte, 'a');
+  ASSERT_FALSE(Game().Prefs().Failing());
   disk.Fill();
-  const std::size_t last = logRoom - before + 64 * kKilobyte;
-  write(last);
+  write(200 * kKilobyte, 'b');
   ASSERT_TRUE(Game().Prefs().Failing());
-  EXPECT_TRUE(Quit());
+  EXPECT_EQ(Game().Prefs().Fault(), WriteFault::DiskFull);
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "save.db.new"));
+  const SaveImage onTheDisk = ReadSaveImage(ReadFile(DataFolder() / "save.db").value());
+  EXPECT_EQ(std::get<std::string>(onTheDisk.values.at("ballast")), std::string(400 * kKilobyte, 'a'));
   disk.Free();
-  EXPECT_EQ(Prefs().GetString("ballast").size(), last);
+  EXPECT_TRUE(Quit());
+  EXPECT_EQ(Prefs().GetString("ballast"), std::string(200 * kKilobyte, 'b'));
 }
 
 TEST_F(FullDataFolder, AQuitThatCannotStoreTheLevelSaysSoInOneLine) {
   DriveSession drive(DataFolder());
   drive.Say(fmt::format("level {} 1", kRestaurant));
-  // The log grows to its end before the disk fills, as above.
+  // The save grows before the disk fills, as above.
   drive.Say(fmt::format("set ballast \"{}\"", std::string(256 * kKilobyte, '#')));
   disk.Fill();
   EXPECT_THAT(drive.Say("set mark 1"), HasSubstr("the save cannot be written"));

@@ -184,27 +184,28 @@ TEST_F(OutsideBytes, SaveFile) {
   });
 }
 
-/// A log left by a killed game, damaged anywhere: the start keeps the visit before or the last, and can write.
-TEST_F(OutsideBytes, SaveLog) {
+/// The new file of a commit that a killed game left, damaged anywhere: the start keeps the save or takes the new
+/// file, never the copy, and can write.
+TEST_F(OutsideBytes, SaveNewFile) {
   const TempFolder killed;
-  if (const pid_t child = fork(); child == 0) {
-    { SaveFile(killed.Path()).Commit({{"coinsCount", SavedValue(172)}}); }
+  std::string save, later;
+  {
     SaveFile file(killed.Path());
-    file.Commit({{"coinsCount", SavedValue(388)}});
-    file.Commit({{"gemsCount", SavedValue(5)}});
-    _exit(0);
-  } else {
-    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(file.Commit({{"coinsCount", SavedValue(172)}}));
+    EXPECT_TRUE(file.Commit({{"coinsCount", SavedValue(388)}}));
+    save = ReadFile(killed / "save.db").value();
+    EXPECT_TRUE(file.Commit({{"gemsCount", SavedValue(5)}}));
+    later = ReadFile(killed / "save.db").value();
   }
-  const std::string save = ReadFile(killed / "save.db").value();
-  ForEachMutation(ReadFile(killed / "save.db-wal").value(), 40, [&](const std::string& log) {
+  ForEachMutation(later, 40, [&](const std::string& fresh) {
     const TempFolder folder;
     std::ofstream(folder / "save.db", std::ios::binary) << save;
-    std::ofstream(folder / "save.db-wal", std::ios::binary) << log;
+    std::ofstream(folder / "save.db.new", std::ios::binary) << fresh;
     SaveFile file(folder.Path());
-    const int coins = SaveStore(&file).GetInt("coinsCount");
-    EXPECT_TRUE(coins == 172 || coins == 388) << coins;
-    EXPECT_NE(file.FoundCondition(), SaveFile::Condition::RestoredFromCopy);
+    SaveStore prefs(&file);
+    EXPECT_EQ(prefs.GetInt("coinsCount"), 388);
+    EXPECT_TRUE(prefs.GetInt("gemsCount") == 0 || prefs.GetInt("gemsCount") == 5);
+    EXPECT_EQ(file.FoundCondition(), SaveFile::Condition::Sound);
     EXPECT_TRUE(file.Commit({{"mark", SavedValue(1)}}));
   });
 }

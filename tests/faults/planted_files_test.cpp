@@ -101,7 +101,16 @@ TEST_F(PlantedFiles, ALinkInPlaceOfAFileIsNeverWrittenThrough) {
   } cases[] = {
       {data / "analytics.jsonl", data / "analytics.jsonl",
        [&] { AnalyticsFile(Game(), data / "analytics.jsonl").ReportEvent("level_start", {}); }},
-      {saves / "save.last-good.db", saves / "save.last-good.db.new", [&] { const SaveFile file(saves.Path()); }},
+      {saves / "save.db", saves / "save.db.new",
+       [&] {
+         SaveFile file(saves.Path());
+         SaveStore(&file).SetInt("coinsCount", 1);
+       }},
+      {saves / "save.last-good.db", saves / "save.last-good.db.new",
+       [&] {
+         { const SaveFile first(saves.Path()); }
+         const SaveFile second(saves.Path());
+       }},
       {data / "purchases.json", data / "purchases.json.new",
        [&] { Ledger(data / "purchases.json").Record("a.60gems"); }},
       {data / "1GDF.pld", data / "1GDF.pld.new", [&] { PlistBinaryHandler(data).SavePlistBinary({}, "1GDF"); }},

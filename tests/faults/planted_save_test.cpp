@@ -39,8 +39,11 @@ struct PlantedBesideTheSave : testing::Test {
   }
 };
 
+/// A log or journal of an older save that is no regular file is set aside alone; the index of a log, which the game
+/// never reads, is left as it stands.
 TEST_F(PlantedBesideTheSave, ASideFileThatTheGameCannotUseIsSetAsideAloneAndTheSaveKeepsItsCoins) {
   for (const char* side : {"save.db-journal", "save.db-wal", "save.db-shm"}) {
+    const bool index = side == std::string_view("save.db-shm");
     for (const Planted planted : kEveryPlanted) {
       SCOPED_TRACE(fmt::format("{} as {}", NameOf(planted), side));
       fs::remove_all(folder / fmt::format("{}.damaged", side));
@@ -54,9 +57,13 @@ TEST_F(PlantedBesideTheSave, ASideFileThatTheGameCannotUseIsSetAsideAloneAndTheS
         continue;
       }
       EXPECT_EQ(Coins(), std::pair(kSavesCoins, Condition::Sound));
-      EXPECT_TRUE(StandsAsPlanted(planted, folder / fmt::format("{}.damaged", side), Target()));
+      EXPECT_TRUE(StandsAsPlanted(planted, folder / (index ? side : fmt::format("{}.damaged", side)), Target()));
       EXPECT_FALSE(Stands(folder / "save.damaged-1.db"));
-      EXPECT_TRUE(!Stands(folder / side) || fs::is_regular_file(fs::symlink_status(folder / side)));
+      if (index) {
+        fs::remove_all(folder / side);
+      } else {
+        EXPECT_FALSE(Stands(folder / side));
+      }
       EXPECT_TRUE(ReadFile(Target()) == outsideBefore) << "written through the link";
     }
   }
@@ -112,8 +119,9 @@ TEST_F(PlantedBesideTheSave, ANameForADamagedSaveThatIsTakenIsPassedOver) {
     EXPECT_EQ(StartInAChild(names.Path()), int(Condition::RestoredFromCopy));
     EXPECT_TRUE(StandsAsPlanted(planted, names / "save.damaged-1.db", Target()));
     EXPECT_TRUE(StandsAsPlanted(planted, names / "save.damaged-2.db-wal", Target()));
-    EXPECT_EQ(ReadFile(names / "save.damaged-2.db"), "scribbled over");
-    EXPECT_EQ(ReadFile(names / "save.damaged-2.db-wal.damaged-2"), "a log");
+    // Each save set aside keeps its log beside it under its own name.
+    EXPECT_EQ(ReadFile(names / "save.damaged-3.db"), "scribbled over");
+    EXPECT_EQ(ReadFile(names / "save.damaged-3.db-wal"), "a log");
   }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "engine/save/save_errors.h"
 #include "engine/save/save_file.h"
 #include "support/as_player.h"
 #include "support/drive_session.h"
@@ -56,8 +57,8 @@ void PlayTwice(const fs::path& folder, std::size_t largestCopy = SaveFile::kLarg
   EXPECT_TRUE(Start(folder, largestCopy).Earn(350));
 }
 
-/// Bytes of the header that SQLite never writes so: it opens such a file read-only, or not at all, though every row
-/// in it is sound.
+/// Bytes of the header that SQLite never writes so: it would open such a file read-only, or not at all, though every
+/// row in it is sound. The game reads a save from a copy in memory, with those bytes mended.
 constexpr struct {
   const char* what;
   std::size_t at;
@@ -67,7 +68,7 @@ constexpr struct {
     {"a largest share of a page of 0", 21, 0}, {"a mark spelt otherwise", 0, 's'},
 };
 
-TEST(ReadableSave, WhatASaveOrCopyWithAnOddHeaderHoldsIsCarriedIntoOneThatTheGameCanWrite) {
+TEST(ReadableSave, ASaveOrCopyWithAnOddHeaderIsReadAndWrittenAgainWhole) {
   for (const auto& [what, at, byte] : kOddHeaders) {
     SCOPED_TRACE(what);
     const TempFolder folder;
@@ -80,7 +81,7 @@ TEST(ReadableSave, WhatASaveOrCopyWithAnOddHeaderHoldsIsCarriedIntoOneThatTheGam
       EXPECT_EQ(start.prefs.GetInt("coinsCount"), 350);
       EXPECT_TRUE(start.Earn(400)) << "every commit failed";
     }
-    EXPECT_TRUE(ReadFile(folder / "save.carried-1.db") == odd) << "what was carried over is kept as it was";
+    EXPECT_NE(ReadFile(folder / "save.db"), odd) << "written again whole";
     EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db")) << "nothing damaged, nothing owed";
     EXPECT_EQ(Found(folder.Path()), std::pair(400, Condition::Sound));
 
@@ -169,38 +170,35 @@ TEST(ReadableSave, CoinsWonInAKitchenOutliveAWriteVersionThatSQLiteWouldNotWrite
   }
 }
 
-/// A copy that the player cannot read now: at a start that restores and at one that does not, it is kept, bytes and
-/// all, under a free name, and the next copy goes in its place.
-TEST(UnreadableCopy, IsNeverWrittenOverAndTheNoticeSaysWhereItIsKept) {
+/// A copy that cannot be read beside a damaged save may hold all that the player has: the start stops with the line
+/// that names it, and sets nothing aside, not even the damaged save. Once the copy can be read, it takes its place.
+TEST(UnreadableCopy, BesideADamagedSaveStopsTheStartAndNothingIsSetAside) {
   if (const std::string refusal = as_player::OtherUserRefusal(); !refusal.empty()) GTEST_SKIP() << refusal;
-  for (const bool saveDamaged : {true, false}) {
-    SCOPED_TRACE(saveDamaged ? "beside a damaged save" : "beside a sound save");
-    const TempFolder home;
-    const fs::path folder = home / "data";
-    PlayTwice(folder);
-    if (saveDamaged) Scribble(folder / "save.db");
-    const std::string copy = ReadFile(folder / "save.last-good.db").value();
-    as_player::Give(folder);
-    fs::permissions(folder / "save.last-good.db", fs::perms::none);
+  const TempFolder home;
+  const fs::path folder = home / "data";
+  PlayTwice(folder);
+  Scribble(folder / "save.db");
+  as_player::Give(folder);
+  fs::permissions(folder / "save.last-good.db", fs::perms::none);
 
-    const std::string found = as_player::Run([&] {
+  const std::string found = as_player::Run([&] {
+    try {
       Start start(folder);
-      return fmt::format("{} {} {}", int(start.file.FoundCondition()), start.prefs.GetInt("coinsCount"),
-                         start.prefs.GetString(SaveFile::kCopyKeptAs));
-    });
-    EXPECT_EQ(found, saveDamaged ? "3 0 save.unreadable-1.db" : "0 350 ");
-    EXPECT_TRUE(ReadFile(folder / "save.unreadable-1.db") == copy);
-    if (saveDamaged) {
-      EXPECT_EQ(Found(folder).second, Condition::CopyUnreadable) << "the notice is owed until seen";
+      return fmt::format("{} {}", int(start.file.FoundCondition()), start.prefs.GetInt("coinsCount"));
+    } catch (const SaveReadError& error) {
+      return std::string(error.what());
     }
-    // The copy that took its place holds what the save now holds.
-    Scribble(folder / "save.db");
-    EXPECT_EQ(Found(folder).first, saveDamaged ? 0 : 350);
-    EXPECT_TRUE(ReadFile(folder / "save.unreadable-1.db") == copy);
-  }
+  });
+  EXPECT_EQ(found, fmt::format("The game cannot read {} (Permission denied). Let the game read it, and start the game "
+                               "again.",
+                               (folder / "save.last-good.db").string()));
+  EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db"));
+  EXPECT_EQ(ReadFile(folder / "save.db"), std::string(4096, 'x'));
+  fs::permissions(folder / "save.last-good.db", fs::perms(0644));
+  EXPECT_EQ(Found(folder), std::pair(300, Condition::RestoredFromCopy));
 }
 
-TEST(UnreadableCopy, OnADiskThatReportsAnErrorStaysWhereItIsAndTheStartBeginsAfresh) {
+TEST(UnreadableCopy, OnADiskThatReportsAnErrorStopsTheStartAndStaysWhereItIs) {
   const TempFolder folder, elsewhere;
   FailingDisk disk(elsewhere.Path());
   if (!disk.Mounted()) GTEST_SKIP() << disk.Refusal();
@@ -212,12 +210,19 @@ TEST(UnreadableCopy, OnADiskThatReportsAnErrorStaysWhereItIsAndTheStartBeginsAfr
   ASSERT_EQ(mount((elsewhere / "copy.db").c_str(), copy.c_str(), nullptr, MS_BIND, nullptr), 0);
   ASSERT_TRUE(disk.Fail());
   for (int start = 0; start < 2; ++start) {
-    Start game(folder.Path());
-    EXPECT_EQ(game.file.FoundCondition(), Condition::CopyUnreadable);
-    EXPECT_EQ(game.prefs.GetString(SaveFile::kCopyKeptAs), "save.last-good.db");
-    EXPECT_TRUE(game.Earn(10));
+    std::string refusal;
+    try {
+      Start game(folder.Path());
+    } catch (const SaveReadError& error) {
+      refusal = error.what();
+    }
+    EXPECT_EQ(refusal, fmt::format("The game cannot read {} (Input/output error). Check the disk, and start the game "
+                                   "again.",
+                                   copy.string()));
+    EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db"));
   }
   umount2(copy.c_str(), MNT_DETACH);
+  EXPECT_EQ(Found(folder.Path()), std::pair(300, Condition::RestoredFromCopy));
 }
 
 /// A file of SQLite's with nothing of the game's in it.

@@ -45,12 +45,8 @@ TEST(TrueCauses, AStartThatCannotSaveNamesWhatTheSystemSaw) {
     const char* says;
     bool needsDescriptors = false;
   } cases[] = {
-      {"a path longer than SQLite takes",
-       [](const fs::path& folder) {
-         const fs::path deep = folder / std::string(200, 'a') / std::string(200, 'b') / std::string(100, 'c');
-         fs::create_directories(deep);
-         return RefusalOf(deep);
-       },
+      {"a folder's name longer than the system takes",
+       [](const fs::path& folder) { return RefusalOf(folder / std::string(300, 'a')); },
        "(the data folder's path is too long). Move it to a shorter path"},
       {"a read-only disk",
        [](const fs::path& folder) {
@@ -69,7 +65,7 @@ TEST(TrueCauses, AStartThatCannotSaveNamesWhatTheSystemSaw) {
       {"a disk with no file left to make, holding the save and its copy",
        [](const fs::path& folder) {
          const TempFolder made;
-         { SaveFile save(made.Path()); }
+         for (int start = 0; start < 2; ++start) SaveFile save(made.Path());
          SmallDisk disk(folder, kDiskBytes, 3);
          for (const char* file : {"save.db", "save.last-good.db"}) fs::copy_file(made / file, folder / file);
          return RefusalOf(folder);
@@ -83,9 +79,9 @@ TEST(TrueCauses, AStartThatCannotSaveNamesWhatTheSystemSaw) {
          return RefusalOf(folder);
        },
        "(the disk reported an error: "},
-      {"six open files at most",
+      {"five open files at most",
        [](const fs::path& folder) {
-         Process game({"sh", "-c", "ulimit -n 6 && exec \"$0\" --data-dir \"$1\"", Process::Built("zestova-drive"),
+         Process game({"sh", "-c", "ulimit -n 5 && exec \"$0\" --data-dir \"$1\"", Process::Built("zestova-drive"),
                        folder.string()});
          EXPECT_EQ(game.Finish(), EXIT_FAILURE);
          return game.Errors();

@@ -1,5 +1,6 @@
 #include "data/lists/plist_binary_handler.h"
 #include "engine/core/files.h"
+#include "engine/save/save_file.h"
 #include "platform/config.h"
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/store/ledger.h"
@@ -141,6 +142,27 @@ TEST_F(NotThePlayers, FilesAreCarriedOverOrSetAsideAndTheWordsNameWhatTheSystemS
        },
        [](const fs::path& folder) { return RefusalOf(folder / "config.json"); },
        "config.json cannot be read (Permission denied). Let the game read it.", [](const fs::path&) {}},
+      {"a save that the player may not read", true,
+       [](const fs::path& folder) {
+         {
+           SaveFile file(folder);
+           ASSERT_TRUE(file.Commit({{"coinsCount", SavedValue(300)}}));
+         }
+         Spoil(folder / "save.db", kOwnerOnly, true);
+       },
+       [](const fs::path& folder) {
+         try {
+           SaveFile file(folder);
+         } catch (const std::runtime_error& refusal) {
+           return std::string(refusal.what());
+         }
+         return std::string("started");
+       },
+       "save.db (Permission denied). Let the game read it, and start the game again.",
+       [](const fs::path& folder) {
+         EXPECT_EQ(SaveStore(std::make_unique<SaveFile>(folder).get()).GetInt("coinsCount"), 300);
+         EXPECT_FALSE(fs::exists(folder / "save.damaged-1.db")) << "an error of the disk is not damage";
+       }},
       {"a restaurant's cache that the player may not read", true,
        [](const fs::path& folder) {
          PlistBinaryHandler(folder).SavePlistBinary({}, "1GDF");

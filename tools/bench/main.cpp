@@ -12,8 +12,8 @@ namespace {
 
 int Bench(int argc, char** argv) {
   const std::map<std::string, nlohmann::json (*)(const TrialSetup&)> trials{
-      {"counts", CountFrames}, {"headless", TimeHeadlessLevel}, {"start", TimeStart},
-      {"frames", TimeFrames},  {"screens", TourScreens},        {"minimised", TimeMinimised}};
+      {"counts", CountFrames},  {"headless", TimeHeadlessLevel}, {"start", TimeStart},        {"frames", TimeFrames},
+      {"screens", TourScreens}, {"minimised", TimeMinimised},    {"commits", TimeSaveCommits}};
   std::string trial;
   TrialSetup setup;
   CLI::App program("Measures Zestova's speed and memory against a bare SDL loop", "zestova-bench");

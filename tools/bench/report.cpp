@@ -33,6 +33,8 @@ constexpr std::array kTargets{
     Target{"extraMemoryMb", "Peak memory above the floor's, MB", 150},
     Target{"growthMb", "  growth over 200 screen changes, MB", 0.5},
     Target{"headlessSpeed", "A level in the driver, times real time", 300, true},
+    Target{"commitMs", "A commit of a save of 500 rows, median ms", 1},
+    Target{"commitP99Ms", "  99th percentile ms", 4},
     Target{"minimisedCpuPercent", "Minimised, % of a core", 1},
 };
 
@@ -55,6 +57,8 @@ json MedianOfRounds(int restaurant) {
     const json frames = RunTrial("frames", restaurant);
     for (const char* name : {"frameMs", "updateMs", "updateP99Ms"}) samples[name].push_back(frames[name]);
     samples["headlessSpeed"].push_back(RunTrial("headless", restaurant)["headlessSpeed"]);
+    const json commits = RunTrial("commits");
+    for (const char* name : {"commitMs", "commitP99Ms"}) samples[name].push_back(commits[name]);
   }
   json medians;
   for (const auto& [name, values] : samples) medians[name] = Median(values);

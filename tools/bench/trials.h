@@ -18,6 +18,8 @@ struct TrialSetup {
 nlohmann::json CountFrames(const TrialSetup& setup);
 /// headlessSpeed: game seconds in one real second while the test player plays a level.
 nlohmann::json TimeHeadlessLevel(const TrialSetup& setup);
+/// commitMs and commitP99Ms: what a commit of a save of 500 rows costs the frame that makes it.
+nlohmann::json TimeSaveCommits(const TrialSetup& setup);
 
 // In a window, with sound.
 

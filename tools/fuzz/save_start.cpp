@@ -63,7 +63,7 @@ const SavedValue* Find(const StringMap<SavedValue>& values, std::string_view key
 
 Folder Taken(const fs::path& folder, std::initializer_list<File> files) {
   Folder found;
-  for (const File file : files) found[file] = ReadFile(folder / kFiles[file]).value();
+  for (const File file : files) found[file] = ReadFile(folder / kFiles[file]);
   return found;
 }
 
@@ -146,7 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::Fail("The start set a damaged save aside and owes no notice");
     if (!file.Commit({{std::string(kMark), mark}})) fuzz::Fail("The save that the start gave takes no commit");
   } catch (const std::runtime_error& line) {
-    if (!std::string_view(line.what()).starts_with("The game cannot save in ")) throw;
+    // A line for the player: the folder cannot take a save, or a file of it cannot be read.
+    if (!std::string_view(line.what()).starts_with("The game cannot ")) throw;
     return 0;
   }
 

@@ -88,12 +88,8 @@ bool SaveStore::Commit() {
 
 bool SaveStore::Keep() {
   if (!Commit()) return false;
-  if (medium_) fault_ = medium_->Place();
+  if (medium_) fault_ = medium_->Keep();
   return !Failing();
-}
-
-void SaveStore::Checkpoint() {
-  if (medium_) medium_->Checkpoint();
 }
 
 std::string Key(std::string_view name, int number) {

@@ -25,10 +25,9 @@ public:
   virtual StringMap<SavedValue> Load() = 0;
   /// Stores all of the changes or none of them, and says why not.
   virtual Written Commit(const std::vector<SaveChange>& changes) = 0;
-  /// Why what was stored would not be found at the next start, if it would not.
-  virtual WriteFault Place() const { return WriteFault::None; }
-  /// Slow housekeeping, asked for at screen changes, where nobody notices.
-  virtual void Checkpoint() {}
+  /// For the end of a run: makes sure that all that was stored is on the disk where the next start will look, and
+  /// says why not.
+  virtual WriteFault Keep() { return WriteFault::None; }
   /// The number of the last commit that went through, counting up over the life of the save.
   virtual std::uint64_t Generation() const { return 0; }
   /// The number of the last commit that is on the disk itself, safe from a power cut.
@@ -64,7 +63,6 @@ public:
   bool Commit();
   /// Commits, and then makes sure that all that was stored is where the next start will look: for the end of a run.
   bool Keep();
-  void Checkpoint();
   /// True from a failed commit until one succeeds.
   bool Failing() const { return fault_ != WriteFault::None; }
   /// Why the last commit failed.

@@ -195,8 +195,6 @@ void Run::SetApplicationPaused(bool paused) {
 
 bool Run::Quit() {
   Tree().ForEachActive([&](Component& component) { faults.Contain([&] { component.OnApplicationQuit(); }); });
-  // On a full disk the log has room again once the pages in it are in the save itself.
-  if (!Prefs().Commit()) Prefs().Checkpoint();
   return Prefs().Keep();
 }
 

@@ -99,8 +99,8 @@ public:
   /// Asks the owner to end the run.
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
-  /// Runs the quit hooks and commits, checkpointing first when that is what the commit needs. False when the save
-  /// still lacks some of what was played. A run that is destroyed without it behaves like a killed process.
+  /// Runs the quit hooks, commits, and waits until the save is on the disk. False when the save still lacks some of
+  /// what was played. A run that is destroyed without it behaves like a killed process.
   bool Quit();
 
 private:

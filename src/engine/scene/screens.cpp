@@ -89,7 +89,6 @@ void Screens::EndFrame() {
   run_.faults.Contain([&] { plan.build(run_); });
   run_.Tree().Settle();
   run_.faults.Contain([&] { changed.Emit(); });
-  run_.Prefs().Checkpoint();
 }
 
 void Templates::Register(std::string name, Builder build) {
