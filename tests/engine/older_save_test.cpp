@@ -225,5 +225,101 @@ TEST(OlderSave, ASaveThatDoesNotCheckIsDamage) {
   }
 }
 
+/// A transaction of the game of then, in the journal's mode, that changed more pages than SQLite keeps in memory:
+/// some of them stand in the save already, the journal holds them as they were, and the game was killed then.
+struct Interrupted {
+  Values before;
+  OlderSaveFiles files;
+  /// The same save, whole, once a later transaction committed.
+  OlderSaveFiles committed;
+
+  Interrupted() {
+    OldGame game("DELETE");
+    Values rows = ManyRows("earned", 1);
+    for (int row = 0; row < 2000; ++row) rows[fmt::format("dish-{:04}", row)] = fmt::format("{:-<90}", row);
+    game.Visit(rows, before);
+    game.Run("PRAGMA cache_size = 10; BEGIN; UPDATE prefs SET value = 'spent'");
+    files = game.Files();
+    game.Run("ROLLBACK");
+    committed = game.Files();
+  }
+};
+
+const Interrupted& Killed() {
+  static const Interrupted interrupted;
+  return interrupted;
+}
+
+void Put32(std::string& bytes, std::size_t at, std::uint32_t value) {
+  for (int shift = 24, to = 0; shift >= 0; shift -= 8, ++to) bytes[at + to] = char(value >> shift & 0xff);
+}
+
+/// Where a journal that SQLite wrote with sectors of 512 bytes keeps its first page, and that page's sum.
+constexpr std::size_t kFirstRecord = 512, kFirstSum = kFirstRecord + 4 + kPage;
+
+TEST(OlderSave, RollsBackAJournalThatIsWithinBounds) {
+  const Interrupted& killed = Killed();
+  ASSERT_TRUE(killed.files.journal);
+  ASSERT_NE(killed.files.save, killed.committed.save) << "the transaction stands in the save in part";
+  EXPECT_EQ(ReadOlderSave(killed.files).values, killed.before);
+
+  // Neither is the save's to play: one marked played back, one that names a super-journal of several databases.
+  OlderSaveFiles played = killed.committed;
+  played.journal = Damaged(*killed.files.journal, [](std::string& journal) { std::fill_n(journal.begin(), 28, 0); });
+  EXPECT_EQ(ReadOlderSave(played).values, killed.before);
+  OlderSaveFiles foreign = killed.committed;
+  const std::string name = "/tmp/nothing-of-the-game's";
+  std::uint32_t sum = 0;
+  for (const char letter : name) sum += std::uint8_t(letter);
+  foreign.journal =
+      *killed.files.journal + std::string(4, '\0') + name + std::string(8, '\0') + killed.files.journal->substr(0, 8);
+  Put32(*foreign.journal, foreign.journal->size() - 16, std::uint32_t(name.size()));
+  Put32(*foreign.journal, foreign.journal->size() - 12, sum);
+  EXPECT_EQ(ReadOlderSave(foreign).values, killed.before);
+}
+
+TEST(OlderSave, AJournalOutOfBoundsIsDamageOfItsSave) {
+  const Interrupted& killed = Killed();
+  const std::size_t pages = killed.files.save.size() / kPage;
+  const std::vector<std::pair<const char*, std::function<void(std::string&)>>> cases = {
+      {"its mark damaged", [](std::string& journal) { Flip(journal, 5); }},
+      {"cut to its header", [](std::string& journal) { journal.resize(28); }},
+      {"cut short", [](std::string& journal) { journal.resize(journal.size() / 2); }},
+      {"another page size", [](std::string& journal) { Put32(journal, 24, 1024); }},
+      {"a page size of no power of two", [](std::string& journal) { Put32(journal, 24, 4000); }},
+      {"no sector size", [](std::string& journal) { Put32(journal, 20, 0); }},
+      {"an odd sector size", [](std::string& journal) { Put32(journal, 20, 1000); }},
+      {"a sector too large", [](std::string& journal) { Put32(journal, 20, 1 << 17); }},
+      {"more pages than it holds", [](std::string& journal) { Put32(journal, 8, 0x7fffffff); }},
+      {"a save of 16 TiB", [](std::string& journal) { Put32(journal, 16, 0xffffffff); }},
+      {"a save larger than its pages", [=](std::string& journal) { Put32(journal, 16, std::uint32_t(pages + 50)); }},
+      {"a page that fails its sum", [](std::string& journal) { Flip(journal, kFirstSum + 3); }},
+      {"a page of number 0", [](std::string& journal) { Put32(journal, kFirstRecord, 0); }},
+      {"a page beyond any save", [](std::string& journal) { Put32(journal, kFirstRecord, 1u << 30); }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    OlderSaveFiles files = killed.files;
+    files.journal = Damaged(*files.journal, damage);
+    EXPECT_THROW(ReadOlderSave(files), SaveDamage);
+  }
+}
+
+TEST(OlderSave, ItsScratchFolderGoesAndIsNoDamageWhenItCannotBeMade) {
+  const TempFolder scratch;
+  const char* was = std::getenv("TMPDIR");
+  const std::string before = was ? was : "";
+  setenv("TMPDIR", scratch.Path().c_str(), 1);
+  EXPECT_EQ(ReadOlderSave(Player().killed).values, Player().lastVisit);
+  EXPECT_THROW(ReadOlderSave({Player().killed.save.substr(0, 3 * kPage), std::nullopt, std::nullopt}), SaveDamage);
+  EXPECT_TRUE(fs::is_empty(scratch.Path()));
+  setenv("TMPDIR", (scratch / "gone").c_str(), 1);
+  EXPECT_THROW(ReadOlderSave(Player().killed), SaveReadError);
+  if (was)
+    setenv("TMPDIR", before.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+}
+
 } // namespace
 } // namespace zestova

@@ -75,6 +75,8 @@ JournalKind ExamineJournal(std::string_view journal, std::string_view save) {
   if (page == 0) page = savePage;
   if (page != savePage) Damaged("is of another page size than its save");
   if (!IsPowerOfTwo(sector, kSmallestSector, kLargestSector)) Damaged("has no sector size that SQLite writes");
+  // SQLite writes the whole of a part's first sector before any page.
+  if (journal.size() < sector) Damaged("is cut short");
 
   const std::uint64_t record = std::uint64_t(page) + 8, largestPages = kLargestOlderSave / page;
   const std::uint64_t savePages = (save.size() + page - 1) / page;
