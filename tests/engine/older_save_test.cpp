@@ -189,6 +189,26 @@ TEST(OlderSave, TellsNoLossOfWhatTheSaveHoldsAlready) {
   EXPECT_FALSE(again.lastVisitLost);
 }
 
+TEST(OlderSave, TellsALossOfWhatTheSaveHeldBeforeTheLogChangedIt) {
+  // A first visit's value is changed back by the last, whose page is then as it stands in the save itself; a visit
+  // between them is lost, and so is the last with it.
+  OldGame game;
+  Values before, played;
+  game.Visit(ManyRows("earned", 1), before);
+  game.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+  played = before;
+  game.Visit({{"level-000", std::string(60, 'A')}}, played);
+  const std::size_t lostAt = game.Files().log->size();
+  Values lost = played;
+  game.Visit({{"level-399", std::string(60, 'C')}}, lost);
+  game.Visit({{"level-000", before["level-000"]}}, lost);
+  OlderSaveFiles files = game.Files();
+  std::fill_n(files.log->begin() + std::ptrdiff_t(lostAt), kFrame, '\0');
+  const OlderSave read = ReadOlderSave(files);
+  EXPECT_EQ(read.values, played);
+  EXPECT_TRUE(read.lastVisitLost);
+}
+
 TEST(OlderSave, ReadsASaveAloneWhateverItsHeadersOddBytes) {
   const Played& played = Player();
   OlderSaveFiles alone{played.checkpointed.save, std::nullopt, std::nullopt};

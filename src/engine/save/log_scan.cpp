@@ -70,12 +70,15 @@ bool Follows(std::string_view log, std::size_t at, const Layout& layout, Sums be
   return false;
 }
 
+/// Pages by their numbers, as frames hold them.
+using Pages = std::map<std::uint32_t, std::string_view>;
+
 /// Whether frames of this log's salts from `from` on hold a committed transaction whose pages the save does not
 /// hold. The log is searched at every byte, for frames behind a lost block stand where the blocks before them put
 /// them. A commit's frame that is the last of this log's, breaks the chain of sums and has bytes of older frames
 /// after it is the torn one that a killed game was writing.
 bool HoldsLostCommit(std::string_view log, std::string_view save, const Layout& layout, std::size_t from,
-                     Sums headerSums) {
+                     Sums headerSums, const Pages& played = {}) {
   struct Found {
     std::size_t at;
     std::uint32_t number;
@@ -103,14 +106,17 @@ bool HoldsLostCommit(std::string_view log, std::string_view save, const Layout& 
     lastCommit = one;
   }
   if (!lastCommit) return false;
-  // A checkpoint may have copied them into the save before the log was damaged: then nothing is lost.
-  std::map<std::uint32_t, std::string_view> pages;
+  // A checkpoint may have copied them into the save before the log was damaged: then nothing is lost. They are
+  // compared with the pages as SQLite leaves them, once it has played what it plays.
+  Pages pages;
   for (std::size_t one = 0; one <= *lastCommit; ++one)
     pages[found[one].number] = log.substr(found[one].at + kFrameHeaderBytes, layout.page);
-  for (const auto& [number, page] : pages)
-    if (std::size_t(number - 1) * layout.page >= save.size() ||
-        save.substr(std::size_t(number - 1) * layout.page, layout.page) != page)
+  for (const auto& [number, page] : pages) {
+    const std::size_t at = std::size_t(number - 1) * layout.page;
+    const auto replayed = played.find(number);
+    if (replayed != played.end() ? replayed->second != page : at >= save.size() || save.substr(at, layout.page) != page)
       return true;
+  }
   return false;
 }
 
@@ -129,6 +135,7 @@ LogScan ScanLog(std::string_view log, std::string_view save) {
     const Layout layout{page, salts};
     std::size_t at = kHeaderBytes, played = kHeaderBytes;
     Sums sums = headerSums;
+    Pages playedPages;
     for (; at + layout.FrameBytes() <= log.size(); at += layout.FrameBytes()) {
       const std::string_view frame = log.substr(at, layout.FrameBytes());
       if (frame.substr(8, 8) != salts || Word(frame, 0) == 0) break;
@@ -136,12 +143,14 @@ LogScan ScanLog(std::string_view log, std::string_view save) {
           Summed(frame.substr(kFrameHeaderBytes), bigEndian, Summed(frame.substr(0, 8), bigEndian, sums));
       if (summed != StoredAt(frame, 16)) break;
       sums = summed;
-      if (const std::uint32_t pages = Word(frame, 4); pages != 0) {
-        if (pages > kLargestOlderSave / page) throw SaveDamage("its log makes it larger than any save");
+      if (const std::uint32_t size = Word(frame, 4); size != 0) {
+        if (size > kLargestOlderSave / page) throw SaveDamage("its log makes it larger than any save");
         played = at + layout.FrameBytes();
       }
     }
-    return {true, HoldsLostCommit(log, save, layout, played, headerSums)};
+    for (std::size_t frame = kHeaderBytes; frame < played; frame += layout.FrameBytes())
+      playedPages[Word(log, frame)] = log.substr(frame + kFrameHeaderBytes, page);
+    return {true, HoldsLostCommit(log, save, layout, played, headerSums, playedPages)};
   }
   // SQLite plays nothing behind such a header. What it held is looked for in each way that it may have said.
   std::vector<std::uint32_t> pageSizes;
