@@ -57,7 +57,7 @@ void CheckSetAside(const fs::path& folder, const fuzz::Packed& laid) {
     const std::string name = entry.path().filename().string();
     if (!name.starts_with("save.damaged-") && !name.starts_with("save.carried-")) continue;
     const std::optional<std::string> kept = ReadFile(entry.path());
-    if (!kept) fuzz::Fail("The start set aside what is not a file: " + name);
+    if (!kept) fuzz::Fail("The start set aside what cannot be read back: " + name);
     bool found = false;
     for (const std::optional<std::string>& file : laid) found = found || (file && *file == *kept);
     if (!found) fuzz::Fail("The start set aside bytes that were never laid: " + name);
