@@ -250,8 +250,8 @@ TEST(OlderSave, ASaveThatDoesNotCheckIsDamage) {
 struct Interrupted {
   Values before;
   OlderSaveFiles files;
-  /// The same save, whole, once a later transaction committed.
-  OlderSaveFiles committed;
+  /// The same save once the transaction was rolled back: whole, as it was before.
+  OlderSaveFiles rolledBack;
 
   Interrupted() {
     OldGame game("DELETE");
@@ -261,7 +261,7 @@ struct Interrupted {
     game.Run("PRAGMA cache_size = 10; BEGIN; UPDATE prefs SET value = 'spent'");
     files = game.Files();
     game.Run("ROLLBACK");
-    committed = game.Files();
+    rolledBack = game.Files();
   }
 };
 
@@ -280,14 +280,14 @@ constexpr std::size_t kFirstRecord = 512, kFirstSum = kFirstRecord + 4 + kPage;
 TEST(OlderSave, RollsBackAJournalThatIsWithinBounds) {
   const Interrupted& killed = Killed();
   ASSERT_TRUE(killed.files.journal);
-  ASSERT_NE(killed.files.save, killed.committed.save) << "the transaction stands in the save in part";
+  ASSERT_NE(killed.files.save, killed.rolledBack.save) << "the transaction stands in the save in part";
   EXPECT_EQ(ReadOlderSave(killed.files).values, killed.before);
 
   // Neither is the save's to play: one marked played back, one that names a super-journal of several databases.
-  OlderSaveFiles played = killed.committed;
+  OlderSaveFiles played = killed.rolledBack;
   played.journal = Damaged(*killed.files.journal, [](std::string& journal) { std::fill_n(journal.begin(), 28, 0); });
   EXPECT_EQ(ReadOlderSave(played).values, killed.before);
-  OlderSaveFiles foreign = killed.committed;
+  OlderSaveFiles foreign = killed.rolledBack;
   const std::string name = "/tmp/nothing-of-the-game's";
   std::uint32_t sum = 0;
   for (const char letter : name) sum += std::uint8_t(letter);
