@@ -3,6 +3,7 @@
 #include "engine/save/older_save.h"
 
 #include "engine/save/save_errors.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 
 #include <cstdlib>
@@ -325,20 +326,47 @@ TEST(OlderSave, AJournalOutOfBoundsIsDamageOfItsSave) {
   }
 }
 
-TEST(OlderSave, ItsScratchFolderGoesAndIsNoDamageWhenItCannotBeMade) {
+/// The system's temporary folder, as the reader finds it, is another while this lives.
+class TemporaryFolder {
+public:
+  explicit TemporaryFolder(const fs::path& folder) {
+    if (const char* was = std::getenv("TMPDIR")) was_ = was;
+    setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~TemporaryFolder() {
+    if (was_)
+      setenv("TMPDIR", was_->c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+  }
+
+private:
+  std::optional<std::string> was_;
+};
+
+TEST(OlderSave, ItsScratchFolderGoesAndIsNoDamageWhenItCannotBeMadeOrWritten) {
+  const OlderSaveFiles& killed = Player().killed;
   const TempFolder scratch;
-  const char* was = std::getenv("TMPDIR");
-  const std::string before = was ? was : "";
-  setenv("TMPDIR", scratch.Path().c_str(), 1);
-  EXPECT_EQ(ReadOlderSave(Player().killed).values, Player().lastVisit);
-  EXPECT_THROW(ReadOlderSave({Player().killed.save.substr(0, 3 * kPage), std::nullopt, std::nullopt}), SaveDamage);
-  EXPECT_TRUE(fs::is_empty(scratch.Path()));
-  setenv("TMPDIR", (scratch / "gone").c_str(), 1);
-  EXPECT_THROW(ReadOlderSave(Player().killed), SaveReadError);
-  if (was)
-    setenv("TMPDIR", before.c_str(), 1);
-  else
-    unsetenv("TMPDIR");
+  {
+    const TemporaryFolder temporary(scratch.Path());
+    EXPECT_EQ(ReadOlderSave(killed).values, Player().lastVisit);
+    EXPECT_THROW(ReadOlderSave({killed.save.substr(0, 3 * kPage), std::nullopt, std::nullopt}), SaveDamage);
+    EXPECT_TRUE(fs::is_empty(scratch.Path()));
+  }
+  const TemporaryFolder gone(scratch / "gone");
+  EXPECT_THROW(ReadOlderSave(killed), SaveReadError);
+
+  SmallDisk disk(scratch.Path(), 1 << 20);
+  if (!disk.Mounted()) GTEST_SKIP() << "A full disk needs a tmpfs of its own: " << disk.Refusal();
+  const TemporaryFolder full(scratch.Path());
+  // No room for the copies; then room for them, but not for the index that SQLite makes of the log.
+  for (const std::size_t room : {std::size_t(0), killed.save.size() + killed.log->size() + kPage}) {
+    SCOPED_TRACE(room);
+    disk.Fill(room);
+    EXPECT_THROW(ReadOlderSave(killed), SaveReadError);
+    disk.Free();
+    EXPECT_TRUE(fs::is_empty(scratch.Path()));
+  }
 }
 
 } // namespace
