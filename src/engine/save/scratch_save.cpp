@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <sqlite3.h>
 #include <utility>
@@ -93,7 +94,11 @@ public:
     case SQLITE_TOOBIG:
     case SQLITE_MISMATCH:
     case SQLITE_FORMAT: throw SaveDamage(what);
-    default: throw SaveReadError(fmt::format("The save's copy in a scratch folder cannot be read ({})", what));
+    default: {
+      const int error = connection_ ? sqlite3_system_errno(connection_.get()) : 0;
+      throw SaveReadError(fmt::format("The save's copy in a scratch folder cannot be read ({}{}{})", what,
+                                      error ? ": " : "", error ? std::strerror(error) : ""));
+    }
     }
   }
 
