@@ -1,11 +1,12 @@
 // The save's start from whatever a game, a crash or a hand left in the data folder: the save, its last good copy,
-// SQLite's log and its rollback journal of the game as it was. A start either stops with a line for the player or
-// gives a save that takes a commit, which the next start finds as it was left. Whatever it sets aside
+// SQLite's log and its rollback journal of the game as it was, and a save written whole but not yet renamed. A start
+// either stops with a line for the player or gives a save that takes a commit, which the next start finds as it was
+// left. Whatever it sets aside
 // (`save.damaged-N.db`, `save.carried-N.db`, a log or journal beside them) is byte for byte a file that was there,
 // and a start that set a damaged save aside owes the player its notice. No row that SQLite itself plays from the
 // save and its log (a journal that names another database aside) is lost without the notice.
 //
-// An input holds the four files in that order, packed as save_files/packed.h says, and is mutated by what knows
+// An input holds the five files in that order, packed as save_files/packed.h says, and is mutated by what knows
 // their fields. Seeds: the folder of a player in the middle of the campaign, written by the game, as a quit and a
 // crash after a level leave it, and as damage leaves it; and as the game of then left it after a visit, killed,
 // quit, in a transaction and after one.
@@ -28,10 +29,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kFiles = {"save.db", "save.last-good.db", "save.db-wal", "save.db-journal"};
-enum File { kSave, kCopy, kLog, kJournal };
+constexpr std::array<std::string_view, 5> kFiles = {"save.db", "save.last-good.db", "save.db-wal", "save.db-journal",
+                                                    "save.db.new"};
+enum File { kSave, kCopy, kLog, kJournal, kNew };
 const std::vector<fuzz::FileKind> kKinds = {fuzz::FileKind::Save, fuzz::FileKind::Save, fuzz::FileKind::Log,
-                                            fuzz::FileKind::Journal};
+                                            fuzz::FileKind::Journal, fuzz::FileKind::Save};
 constexpr std::string_view kMark = "fuzzMark", kNoticeOwed = "SaveNoticeOwed";
 
 void Lay(const fuzz::Packed& files, const fs::path& folder) {
@@ -64,9 +66,11 @@ void CheckSetAside(const fs::path& folder, const fuzz::Packed& laid) {
   }
 }
 
-/// What SQLite itself plays of the save, its log and its journal as they were laid.
+/// What SQLite itself plays of the save, its log and its journal as they were laid. Beside a save written whole
+/// and not yet renamed, which only a game that had carried such a save over can have written, they are not the
+/// player's last word.
 std::optional<StringMap<SavedValue>> PlayedBySqlite(const fuzz::Packed& laid) {
-  if (!laid[kSave]) return std::nullopt;
+  if (!laid[kSave] || laid[kNew]) return std::nullopt;
   return fuzz::PlayedBySqlite({*laid[kSave], laid[kLog], laid[kJournal]});
 }
 
@@ -122,11 +126,15 @@ std::vector<std::string> Seeds() {
   foreignJournal[kJournal] = JournalNamingAnother();
   fuzz::Packed copyAlone(kFiles.size());
   copyAlone[kCopy] = quit[kCopy];
+  fuzz::Packed notRenamed = quit;
+  notRenamed[kNew] = quit[kSave];
+  fuzz::Packed newBesideDamaged = damaged;
+  newBesideDamaged[kNew] = quit[kSave];
 
   // The game of then, which kept a log or a journal beside its save.
   const fuzz::OlderFolders older = fuzz::MakeOlderFolders(earlier, visit);
   const auto then = [&](const OlderSaveFiles& files, bool withCopy) {
-    return fuzz::Pack({files.save, withCopy ? quit[kCopy] : std::nullopt, files.log, files.journal});
+    return fuzz::Pack({files.save, withCopy ? quit[kCopy] : std::nullopt, files.log, files.journal, std::nullopt});
   };
   return {fuzz::Pack(killed),
           fuzz::Pack(quit),
@@ -135,6 +143,8 @@ std::vector<std::string> Seeds() {
           fuzz::Pack(emptyCopy),
           fuzz::Pack(foreignJournal),
           fuzz::Pack(copyAlone),
+          fuzz::Pack(notRenamed),
+          fuzz::Pack(newBesideDamaged),
           then(older.killed, true),
           then(older.killed, false),
           then(older.begunAgain, true),
