@@ -3,7 +3,7 @@
 // Seeds: the saves that the game writes of a new player and of a player in the middle of the campaign.
 #include "fuzz.h"
 
-#if __has_include("engine/save/save_image.h")
+#ifdef ZESTOVA_SAVE_IMAGE
 #include "data/shared_preferences.h"
 #include "engine/core/files.h"
 #include "engine/save/save_errors.h"
