@@ -87,23 +87,28 @@ bool HoldsLostCommit(std::string_view log, std::string_view save, const Layout& 
   std::vector<Found> found;
   // Zeroed bytes are no log's salts.
   if (layout.salts == std::string(8, '\0')) return false;
+  // No two frames' headers overlap, so the search goes on after each one found.
   for (std::size_t salts = log.find(layout.salts, from + 8); salts != std::string_view::npos;
-       salts = log.find(layout.salts, salts + 1)) {
+       salts = log.find(layout.salts, salts + kFrameHeaderBytes)) {
     const std::size_t at = salts - 8;
     if (at + layout.FrameBytes() > log.size()) break;
     if (const std::uint32_t number = Word(log, at); number != 0) found.push_back({at, number, Word(log, at + 4) != 0});
   }
   std::optional<std::size_t> lastCommit;
-  for (std::size_t one = 0; one < found.size(); ++one) {
-    if (!found[one].commits) continue;
-    const std::size_t at = found[one].at;
-    const bool last = one + 1 == found.size();
+  for (std::size_t one = 0; one < found.size(); ++one)
+    if (found[one].commits) lastCommit = one;
+  if (lastCommit && *lastCommit + 1 == found.size()) {
+    const std::size_t at = found.back().at;
     const bool chained = at == kHeaderBytes
                              ? Follows(log, at, layout, headerSums)
                              : at >= kHeaderBytes + layout.FrameBytes() &&
                                    Follows(log, at, layout, StoredAt(log, at - layout.FrameBytes() + 16));
-    if (last && !chained && at + layout.FrameBytes() < log.size()) break;
-    lastCommit = one;
+    if (!chained && at + layout.FrameBytes() < log.size()) {
+      // Torn: the commit before it, if any, is the last.
+      lastCommit.reset();
+      for (std::size_t one = 0; one + 1 < found.size(); ++one)
+        if (found[one].commits) lastCommit = one;
+    }
   }
   if (!lastCommit) return false;
   // A checkpoint may have copied them into the save before the log was damaged: then nothing is lost. They are
