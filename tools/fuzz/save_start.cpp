@@ -1,17 +1,25 @@
 // The save's start from whatever a game, a crash or a hand left in the data folder: the save, its last good copy,
-// SQLite's log and its rollback journal. A start either stops with a line for the player or gives a save that takes a
-// commit, which the next start finds; a start that set a damaged save aside owes the player its notice.
+// SQLite's log and its rollback journal of the game as it was, and a save written whole but not yet renamed. A start
+// either stops with a line for the player or gives a save that takes a commit, which the next start finds as it was
+// left. Whatever it sets aside
+// (`save.damaged-N.db`, `save.carried-N.db`, a log or journal beside them) is byte for byte a file that was there,
+// and a start that set a damaged save aside owes the player its notice. No row that SQLite itself plays from the
+// save and its log (a journal that names another database aside) is lost without the notice.
 //
-// An input holds the four files in that order, each as a length of four bytes (least significant first) and as many
-// bytes as that, or as are left. A length of kAbsent, or the end of the input, leaves the file out.
-// Seeds: the folder of a player in the middle of the campaign, written by the game, as a quit and a crash after a
-// level leave it, and as damage leaves it.
+// An input holds the five files in that order, packed as save_files/packed.h says, and is mutated by what knows
+// their fields. Seeds: the folder of a player in the middle of the campaign, written by the game, as a quit and a
+// crash after a level leave it, and as damage leaves it; and as the game of then left it after a visit, killed,
+// quit, in a transaction and after one.
 #include "data/shared_preferences.h"
 #include "engine/core/files.h"
+#include "engine/save/older_save.h"
+#include "engine/save/save_errors.h"
 #include "engine/save/save_file.h"
 #include "engine/save/save_store.h"
 #include "fuzz.h"
 #include "player/progress.h"
+#include "save_files/older_files.h"
+#include "save_files/packed.h"
 
 #include <array>
 #include <fstream>
@@ -21,39 +29,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kFiles = {"save.db", "save.last-good.db", "save.db-wal", "save.db-journal"};
-enum File { kSave, kCopy, kLog, kJournal };
-using Folder = std::array<std::optional<std::string>, kFiles.size()>;
-constexpr std::uint32_t kAbsent = 0xffffffff;
-constexpr std::string_view kMark = "fuzzMark";
+constexpr std::array<std::string_view, 5> kFiles = {"save.db", "save.last-good.db", "save.db-wal", "save.db-journal",
+                                                    "save.db.new"};
+enum File { kSave, kCopy, kLog, kJournal, kNew };
+const std::vector<fuzz::FileKind> kKinds = {fuzz::FileKind::Save, fuzz::FileKind::Save, fuzz::FileKind::Log,
+                                            fuzz::FileKind::Journal, fuzz::FileKind::Save};
+constexpr std::string_view kMark = "fuzzMark", kNoticeOwed = "SaveNoticeOwed";
 
-std::string Pack(const Folder& folder) {
-  std::string input;
-  for (const std::optional<std::string>& file : folder) {
-    const std::uint32_t length = file ? std::uint32_t(file->size()) : kAbsent;
-    for (int shift = 0; shift < 32; shift += 8) input += char(length >> shift & 0xff);
-    if (file) input += *file;
-  }
-  return input;
-}
-
-void Lay(std::string_view input, const fs::path& folder) {
-  for (const std::string_view name : kFiles) {
-    if (input.size() < 4) return;
-    std::uint32_t length = 0;
-    for (int at = 0; at < 4; ++at) length |= std::uint32_t(std::uint8_t(input[at])) << (8 * at);
-    input.remove_prefix(4);
-    if (length == kAbsent) continue;
-    const std::string_view bytes = input.substr(0, length);
-    input.remove_prefix(bytes.size());
-    std::ofstream(folder / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-  }
-}
-
-bool SetAsideADamagedSave(const fs::path& folder) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-    if (entry.path().filename().string().starts_with("save.damaged-")) return true;
-  return false;
+void Lay(const fuzz::Packed& files, const fs::path& folder) {
+  for (std::size_t file = 0; file < kFiles.size(); ++file)
+    if (files[file])
+      std::ofstream(folder / kFiles[file], std::ios::binary)
+          .write(files[file]->data(), std::streamsize(files[file]->size()));
 }
 
 const SavedValue* Find(const StringMap<SavedValue>& values, std::string_view key) {
@@ -61,9 +48,35 @@ const SavedValue* Find(const StringMap<SavedValue>& values, std::string_view key
   return found == values.end() ? nullptr : &found->second;
 }
 
-Folder Taken(const fs::path& folder, std::initializer_list<File> files) {
-  Folder found;
-  for (const File file : files) found[file] = ReadFile(folder / kFiles[file]);
+std::optional<SavedValue> Owed(const StringMap<SavedValue>& values) {
+  const SavedValue* owed = Find(values, kNoticeOwed);
+  return owed ? std::optional(*owed) : std::nullopt;
+}
+
+/// Every file that the start set aside, under the names that it gives them, is one that was laid.
+void CheckSetAside(const fs::path& folder, const fuzz::Packed& laid) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("save.damaged-") && !name.starts_with("save.carried-")) continue;
+    const std::optional<std::string> kept = ReadFile(entry.path());
+    if (!kept) fuzz::Fail("The start set aside what cannot be read back: " + name);
+    bool found = false;
+    for (const std::optional<std::string>& file : laid) found = found || (file && *file == *kept);
+    if (!found) fuzz::Fail("The start set aside bytes that were never laid: " + name);
+  }
+}
+
+/// What SQLite itself plays of the save, its log and its journal as they were laid. Beside a save written whole
+/// and not yet renamed, which only a game that had carried such a save over can have written, they are not the
+/// player's last word.
+std::optional<StringMap<SavedValue>> PlayedBySqlite(const fuzz::Packed& laid) {
+  if (!laid[kSave] || laid[kNew]) return std::nullopt;
+  return fuzz::PlayedBySqlite({*laid[kSave], laid[kLog], laid[kJournal]});
+}
+
+fuzz::Packed Taken(const fs::path& folder, std::initializer_list<File> files) {
+  fuzz::Packed found(kFiles.size());
+  for (const File file : files) found[file] = ReadFile(folder / kFiles[file]).value();
   return found;
 }
 
@@ -78,6 +91,7 @@ std::string JournalNamingAnother() {
 
 std::vector<std::string> Seeds() {
   const fs::path folder = fuzz::Fresh() / "played";
+  StringMap<SavedValue> earlier, visit;
   {
     SaveFile file(folder);
     SaveStore prefs(&file);
@@ -85,33 +99,57 @@ std::vector<std::string> Seeds() {
     prefs.SetInt(SharedPreferences::coinsCount, 2380);
     prefs.SetInt(SharedPreferences::diamondsCount, 45);
     prefs.Commit();
+    earlier = prefs.All();
   }
-  Folder killed;
+  fuzz::Packed killed;
   {
-    // The copy of the last visit, and a level won since: its frames wait in the log.
+    // The copy of the last visit, and a level won since: its frames wait in the log, if the save keeps one.
     SaveFile file(folder);
     SaveStore prefs(&file);
     prefs.Add(SharedPreferences::coinsCount, 340);
     WriteProgress(prefs, 15, {9});
     prefs.Commit();
-    killed = Taken(folder, {kSave, kCopy, kLog});
+    for (const auto& [key, value] : prefs.All())
+      if (const SavedValue* was = Find(earlier, key); !was || *was != value) visit.emplace(key, value);
+    killed = Taken(folder, {kSave, kCopy});
+    killed[kLog] = ReadFile(folder / kFiles[kLog]);
   }
-  const Folder quit = Taken(folder, {kSave, kCopy});
+  const fuzz::Packed quit = Taken(folder, {kSave, kCopy});
 
-  Folder damaged = quit;
+  fuzz::Packed damaged = quit;
   damaged[kSave]->resize(damaged[kSave]->size() / 2);
-  Folder damagedWithLog = killed;
-  damagedWithLog[kSave] = damaged[kSave];
-  Folder noCopy = damaged;
+  fuzz::Packed noCopy = damaged;
   noCopy[kCopy].reset();
-  Folder emptyCopy = damaged;
+  fuzz::Packed emptyCopy = damaged;
   emptyCopy[kCopy] = "";
-  Folder foreignJournal = quit;
+  fuzz::Packed foreignJournal = quit;
   foreignJournal[kJournal] = JournalNamingAnother();
-  Folder copyAlone;
+  fuzz::Packed copyAlone(kFiles.size());
   copyAlone[kCopy] = quit[kCopy];
-  return {Pack(killed), Pack(quit),      Pack(damaged),        Pack(damagedWithLog),
-          Pack(noCopy), Pack(emptyCopy), Pack(foreignJournal), Pack(copyAlone)};
+  fuzz::Packed notRenamed = quit;
+  notRenamed[kNew] = quit[kSave];
+  fuzz::Packed newBesideDamaged = damaged;
+  newBesideDamaged[kNew] = quit[kSave];
+
+  // The game of then, which kept a log or a journal beside its save.
+  const fuzz::OlderFolders older = fuzz::MakeOlderFolders(earlier, visit);
+  const auto then = [&](const OlderSaveFiles& files, bool withCopy) {
+    return fuzz::Pack({files.save, withCopy ? quit[kCopy] : std::nullopt, files.log, files.journal, std::nullopt});
+  };
+  return {fuzz::Pack(killed),
+          fuzz::Pack(quit),
+          fuzz::Pack(damaged),
+          fuzz::Pack(noCopy),
+          fuzz::Pack(emptyCopy),
+          fuzz::Pack(foreignJournal),
+          fuzz::Pack(copyAlone),
+          fuzz::Pack(notRenamed),
+          fuzz::Pack(newBesideDamaged),
+          then(older.killed, true),
+          then(older.killed, false),
+          then(older.begunAgain, true),
+          then(older.interrupted, true),
+          then(older.committed, false)};
 }
 
 } // namespace
@@ -119,6 +157,11 @@ std::vector<std::string> Seeds() {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzz::WriteSeedsIfAsked(*argc, *argv, Seeds());
   return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
+  return fuzz::MutatePacked(data, size, maxSize, seed, kKinds);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -131,20 +174,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fs::remove_all(folder, ignored);
     }
   } cleared{folder};
-  Lay(fuzz::Text(data, size), folder);
+  const fuzz::Packed laid = fuzz::Unpack(fuzz::Text(data, size), kFiles.size());
+  Lay(laid, folder);
   const SavedValue mark = int(size);
+  const std::optional<StringMap<SavedValue>> played = PlayedBySqlite(laid);
 
-  SaveFile::Condition found;
+  std::optional<SavedValue> owed;
   try {
     SaveFile file(folder);
-    found = file.FoundCondition();
     const StringMap<SavedValue> values = file.Load();
-    const SavedValue* owed = Find(values, SaveFile::kNoticeOwed);
-    if (found != SaveFile::Condition::Sound && (!owed || *owed != SavedValue(int(found))))
-      fuzz::Fail("The start owes a notice that its save does not hold");
-    if (SetAsideADamagedSave(folder) && found == SaveFile::Condition::Sound)
-      fuzz::Fail("The start set a damaged save aside and owes no notice");
+    owed = Owed(values);
+    CheckSetAside(folder, laid);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+      if (entry.path().filename().string().starts_with("save.damaged-") && !owed)
+        fuzz::Fail("The start set a damaged save aside and owes no notice");
+    if (played && !owed)
+      for (const auto& [key, value] : *played)
+        if (const SavedValue* kept = Find(values, key); key != kNoticeOwed && (!kept || *kept != value))
+          fuzz::Fail("The start dropped a committed row of the save or its log without the notice: " + key);
     if (!file.Commit({{std::string(kMark), mark}})) fuzz::Fail("The save that the start gave takes no commit");
+  } catch (const SaveDamage& damage) {
+    fuzz::Fail(std::string("Damage escaped the start: ") + damage.what());
+  } catch (const SaveReadError& error) {
+    fuzz::Fail(std::string("The start could not read a folder that it may read: ") + error.what());
   } catch (const std::runtime_error& line) {
     // A line for the player: the folder cannot take a save, or a file of it cannot be read.
     if (!std::string_view(line.what()).starts_with("The game cannot ")) throw;
@@ -154,8 +206,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What the game left, the next start takes as it is.
   try {
     SaveFile file(folder);
-    if (file.FoundCondition() != found) fuzz::Fail("The next start found the save in another condition");
     const StringMap<SavedValue> values = file.Load();
+    if (Owed(values) != owed) fuzz::Fail("The next start found the save in another condition");
     const SavedValue* kept = Find(values, kMark);
     if (!kept || *kept != mark) fuzz::Fail("The next start lost what was committed");
   } catch (const std::runtime_error& line) {
