@@ -448,7 +448,7 @@ void Walk(const State& state, bool asPlayer) {
     EXPECT_EQ(std::ranges::count(found.errors, '\n'), 1) << found.errors;
     EXPECT_THAT(found.errors, HasSubstr(state.file));
     EXPECT_THAT(found.errors, HasSubstr(state.systemSaid));
-    EXPECT_EQ(after, before) << "the stop touched the folder:\n" << Listing(after);
+    EXPECT_EQ(Listing(after), Listing(before)) << "the stop touched the folder";
     return;
   }
   for (const std::string& name : state.kept)

@@ -60,6 +60,7 @@ Found StartGame(const fs::path& folder, bool asPlayer, const std::string& then) 
     const nlohmann::json answer = nlohmann::json::parse(line, nullptr, false);
     found.earned[kEarnedKeys[key++]] = answer.is_object() ? answer.value("value", nlohmann::json()).dump() : "?";
   }
+  while (std::getline(lines, line)) found.then.push_back(line);
   return found;
 }
 

@@ -22,6 +22,8 @@ struct Found {
   Earned earned;
   /// The names of the notices shown a second into the start.
   std::set<std::string> notices;
+  /// The answers to `then`'s commands, a line each.
+  std::vector<std::string> then;
 };
 
 /// Starts the driving program on the folder, as the player when asked, lets a second pass, reads the notices and
