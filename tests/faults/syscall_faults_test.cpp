@@ -15,12 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-using testing::Not;
 
-std::string Folder(bool asPlayer, const TempFolder& home) {
+/// A folder of the second visit's, or of a new player's.
+std::string Folder(bool asPlayer, const TempFolder& home, bool played = true) {
   const fs::path folder = home / "data";
   fs::create_directories(folder);
-  Visits::Lay(Visits::Played().afterSecond, folder);
+  if (played) Visits::Lay(Visits::Played().afterSecond, folder);
   if (asPlayer) as_player::Give(folder);
   return folder;
 }
@@ -29,20 +29,22 @@ std::string Folder(bool asPlayer, const TempFolder& home) {
 /// nothing, or it goes on with all that was stored and says nothing of damage.
 TEST(SyscallFaults, OneFailedOpenOrReadAtAnyPointOfAStartLosesNothingAndSaysWhatFailed) {
   if (const std::string refusal = TracerRefusal(); !refusal.empty()) GTEST_SKIP() << refusal;
-  const std::string input = "wait 1\nlook\n" + ReadEarned();
-  for (const bool asPlayer : {false, true}) {
+  // The start, and a commit after it, whose words are looked at.
+  const std::string input = "wait 1\nlook\n" + ReadEarned() + "set startMark 1\nwait 1\nlook\n";
+  const Earned nothing{{"AC_LevelsWon", "null"}, {"coinsCount", "null"}};
+  for (const auto& [asPlayer, played] : {std::pair{false, true}, {true, true}, {false, false}, {true, false}}) {
     if (asPlayer && !as_player::GameRefusal().empty()) continue;
     const TempFolder plain;
-    const fs::path traced = Folder(asPlayer, plain);
+    const fs::path traced = Folder(asPlayer, plain, played);
     const std::vector<Point> points = PointsOf(RunTraced(traced, asPlayer, input, AllCalls()), traced, 0, 1);
     int tried = 0;
     for (const Point& point : points) {
       if (point.call != "openat" && point.call != "read" && point.call != "pread64") continue;
-      SCOPED_TRACE(
-          fmt::format("{} #{} of {}, {}", point.call, point.nth, point.file, asPlayer ? "as the player" : "as root"));
+      SCOPED_TRACE(fmt::format("{} #{} of {} in {} folder, {}", point.call, point.nth, point.file,
+                               played ? "a played" : "a new player's", asPlayer ? "as the player" : "as root"));
       ++tried;
       const TempFolder home;
-      const fs::path folder = Folder(asPlayer, home);
+      const fs::path folder = Folder(asPlayer, home, played);
       const FolderBytes before = BytesOf(folder);
       const Traced run =
           RunTraced(folder, asPlayer, input, point.call, fmt::format("{}:error=EIO:when={}", point.call, point.nth));
@@ -56,13 +58,16 @@ TEST(SyscallFaults, OneFailedOpenOrReadAtAnyPointOfAStartLosesNothingAndSaysWhat
         continue;
       }
       EXPECT_EQ(run.exit, 0) << run.errors;
-      const Found next = StartGame(folder, asPlayer);
-      EXPECT_EQ(next.earned, Visits::Played().second) << "lost at the start that failed to read";
+      EXPECT_EQ(run.errors, "");
+      for (const char* untrue : {"SaveRestored", "SaveLost", "gone", "writable"})
+        EXPECT_EQ(run.output.find(untrue), std::string::npos) << "said: " << untrue;
+      const Found next = StartGame(folder, asPlayer, "get startMark\n");
+      EXPECT_EQ(next.earned, played ? Visits::Played().second : nothing) << "lost at the start that failed to read";
       EXPECT_TRUE(next.notices.empty()) << *next.notices.begin();
-      EXPECT_THAT(run.output, Not(HasSubstr("SaveRestored")));
-      EXPECT_THAT(run.output, Not(HasSubstr("SaveLost")));
+      ASSERT_EQ(next.then.size(), 1u);
+      EXPECT_THAT(next.then[0], HasSubstr("\"value\":1}")) << "the session after the failure saved nothing";
     }
-    EXPECT_GT(tried, 3) << "the start reads its save";
+    EXPECT_GT(tried, played ? 3 : 0) << "the start reads its save";
     std::cout << tried << " calls of a start failed in turn\n";
   }
 }
@@ -92,11 +97,8 @@ TEST(SyscallFaults, OneFailedCallOfACommitIsCarriedByTheNextWithTheTrueCause) {
       EXPECT_EQ(run.exit, 0) << run.errors;
       EXPECT_EQ(run.errors, "");
       // Whatever notice the failure brought: never a folder that is gone or cannot be written.
-      EXPECT_THAT(run.output, Not(HasSubstr("gone")));
-      EXPECT_THAT(run.output, Not(HasSubstr("writable")));
-      if (std::string_view(error) == "EIO") {
-        EXPECT_THAT(run.output, Not(HasSubstr("full")));
-      }
+      for (const char* untrue : {"gone", "writable", std::string_view(error) == "EIO" ? "full" : "writable"})
+        EXPECT_EQ(run.output.find(untrue), std::string::npos) << "said: " << untrue;
       const Found next = StartGame(folder, false, "get faultMark\nget faultMarkAfter\n");
       EXPECT_EQ(next.earned, Visits::Played().second);
       EXPECT_TRUE(next.notices.empty()) << *next.notices.begin();
