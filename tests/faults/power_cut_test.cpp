@@ -135,8 +135,9 @@ TEST_F(PowerCutInPlay, ASecondAfterATestStorePurchaseTheNextStartHasItsGoodsOnce
   PlayFor(1);
   ASSERT_EQ(Prefs().GetInt("diamondsCount"), gems + 60);
   CutThePower();
+  // Long enough on the real clock for a purchase delivered again to be granted, synced and forgotten.
   OpenEmptyScreen();
-  Wait(1);
+  PlayFor(1);
   EXPECT_EQ(Prefs().GetInt("diamondsCount"), gems + 60);
   Quit();
   EXPECT_TRUE(Ledger(DataFolder() / "purchases.json").Entries().empty());
