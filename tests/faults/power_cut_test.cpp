@@ -101,7 +101,7 @@ TEST_F(PowerCut, RightAfterARenameInTheDataFolderLeavesTheNewFile) {
 
 /// The real game on a disk of its own, whose power goes a second after something the player would not want to lose.
 struct PowerCutInPlay : Journey {
-  FailingDisk disk{DataFolder()};
+  FailingDisk disk{DataFolder(), 600};
 
   PowerCutInPlay() {
     windowSize = {320, 180};
