@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "platform/desktop/store/ledger.h"
 #include "support/as_player.h"
 #include "support/folder_bytes.h"
 #include "support/game_start.h"
@@ -109,6 +110,35 @@ TEST(SyscallFaults, OneFailedCallOfACommitIsCarriedByTheNextWithTheTrueCause) {
   }
   EXPECT_GT(tried, 1) << "the commit writes";
   std::cout << tried << " calls of a commit failed in turn\n";
+}
+
+/// The test store's ledger, a file apart from the save, holds a purchase that the game has not yet delivered: one
+/// failed read of it at a start loses that purchase for no start after.
+TEST(SyscallFaults, OneFailedReadOfTheStoresLedgerLosesNoPurchase) {
+  if (const std::string refusal = TracerRefusal(); !refusal.empty()) GTEST_SKIP() << refusal;
+  const auto folderWithAPurchase = [](const TempFolder& home) {
+    const fs::path folder = Folder(false, home);
+    EXPECT_TRUE(Ledger(folder / "purchases.json").Record("com.zestova.kitchen.60gems"));
+    return folder;
+  };
+  const std::string input = "wait 1\n";
+  const TempFolder plain;
+  const fs::path traced = folderWithAPurchase(plain);
+  int tried = 0;
+  for (const Point& point : PointsOf(RunTraced(traced, false, input, AllCalls()), traced, 0, 1)) {
+    if (point.file != "purchases.json" || (point.call != "openat" && point.call != "read")) continue;
+    SCOPED_TRACE(fmt::format("{} #{} of {}", point.call, point.nth, point.file));
+    ++tried;
+    const TempFolder home;
+    const fs::path folder = folderWithAPurchase(home);
+    const Traced run =
+        RunTraced(folder, false, input, point.call, fmt::format("{}:error=EIO:when={}", point.call, point.nth));
+    EXPECT_EQ(FailedFile(run, folder), point.file);
+    const Found next = StartGame(folder, false, "get diamondsCount\n");
+    ASSERT_EQ(next.then.size(), 1u);
+    EXPECT_THAT(next.then[0], HasSubstr("\"value\":60}")) << "the purchase is lost";
+  }
+  EXPECT_GT(tried, 1) << "the ledger is read at the start";
 }
 
 } // namespace
