@@ -100,6 +100,10 @@ TEST(SyscallFaults, OneFailedCallOfACommitIsCarriedByTheNextWithTheTrueCause) {
       // Whatever notice the failure brought: never a folder that is gone or cannot be written.
       for (const char* untrue : {"gone", "writable", std::string_view(error) == "EIO" ? "full" : "writable"})
         EXPECT_EQ(run.output.find(untrue), std::string::npos) << "said: " << untrue;
+      if (run.output.find("RunLong/SaveFailing") != std::string::npos) {
+        EXPECT_NE(run.output.find(std::string_view(error) == "EIO" ? "error" : "full"), std::string::npos)
+            << "the notice of the failed commit does not name its cause";
+      }
       const Found next = StartGame(folder, false, "get faultMark\nget faultMarkAfter\n");
       EXPECT_EQ(next.earned, Visits::Played().second);
       EXPECT_TRUE(next.notices.empty()) << *next.notices.begin();
