@@ -2,6 +2,7 @@
 #include "engine/save/save_file.h"
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/store/ledger.h"
+#include "platform/platform.h"
 #include "support/failing_disk.h"
 #include "support/journey.h"
 #include "support/planted.h"
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zestova {
@@ -95,6 +97,61 @@ TEST_F(PowerCut, RightAfterARenameInTheDataFolderLeavesTheNewFile) {
     ASSERT_TRUE(disk.MountAgain());
     check(folder.Path());
   }
+}
+
+/// The real game on a disk of its own, whose power goes a second after something the player would not want to lose.
+struct PowerCutInPlay : Journey {
+  FailingDisk disk{DataFolder(), 600};
+
+  PowerCutInPlay() {
+    windowSize = {320, 180};
+    desktopServices = true;
+  }
+  void SetUp() override {
+    if (!disk.Mounted()) GTEST_SKIP() << "A power cut needs a file system of its own: " << disk.Refusal();
+  }
+
+  /// Frames for that long on the real clock, as the player's game runs them.
+  void PlayFor(double seconds) {
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+      Frame();
+      std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / 60));
+    }
+  }
+  /// The power goes: the game dies with it, and the disk comes back with what it had synced.
+  void CutThePower() {
+    ASSERT_TRUE(disk.Fail());
+    Kill();
+    ASSERT_TRUE(disk.MountAgain());
+  }
+};
+
+TEST_F(PowerCutInPlay, ASecondAfterATestStorePurchaseTheNextStartHasItsGoodsOnce) {
+  OpenEmptyScreen();
+  PlayFor(1);
+  const int gems = Prefs().GetInt("diamondsCount");
+  Shared<Platform>().purchases->Buy("com.zestova.kitchen.60gems");
+  Tap("ConfirmBtn");
+  PlayFor(1);
+  ASSERT_EQ(Prefs().GetInt("diamondsCount"), gems + 60);
+  CutThePower();
+  // Long enough on the real clock for a purchase delivered again to be granted, synced and forgotten.
+  OpenEmptyScreen();
+  PlayFor(1);
+  EXPECT_EQ(Prefs().GetInt("diamondsCount"), gems + 60);
+  Quit();
+  EXPECT_TRUE(Ledger(DataFolder() / "purchases.json").Entries().empty());
+}
+
+TEST_F(PowerCutInPlay, ASecondAfterAWinTheNextStartHasIt) {
+  Level(0, 0);
+  ASSERT_TRUE(Autoplay().won);
+  const int coins = Prefs().GetInt("coinsCount");
+  PlayFor(1);
+  CutThePower();
+  OpenEmptyScreen();
+  EXPECT_EQ(Prefs().GetInt("AC_LevelsWon"), 1);
+  EXPECT_EQ(Prefs().GetInt("coinsCount"), coins);
 }
 
 } // namespace

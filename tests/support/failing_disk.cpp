@@ -54,7 +54,8 @@ int Attach(const std::filesystem::path& image, std::string& device, std::string&
 
 } // namespace
 
-FailingDisk::FailingDisk(std::filesystem::path folder) : folder_(std::move(folder)) {
+FailingDisk::FailingDisk(std::filesystem::path folder, int journalSeconds)
+    : folder_(std::move(folder)), journalSeconds_(journalSeconds) {
   refusal_ = Mount();
 }
 
@@ -74,7 +75,8 @@ std::string FailingDisk::Attach() {
   std::string device, reason;
   const int loop = zestova::Attach(image_ / "disk.img", device, reason);
   if (loop < 0) return reason;
-  if (mount(device.c_str(), folder_.c_str(), "ext4", MS_NOSUID | MS_NODEV, nullptr) != 0)
+  const std::string options = fmt::format("commit={}", journalSeconds_);
+  if (mount(device.c_str(), folder_.c_str(), "ext4", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
     reason = fmt::format("cannot mount {} on {} ({})", device, folder_.string(), std::strerror(errno));
   // From here on the mount alone holds the device.
   close(loop);

@@ -13,7 +13,9 @@ namespace zestova {
 /// Mounted() is false and Refusal() says why.
 class FailingDisk {
 public:
-  explicit FailingDisk(std::filesystem::path folder);
+  /// Its journal commits by itself every `journalSeconds`, as ext4's does by default: a test of a power cut makes that
+  /// long, so that the disk holds what was synced and nothing more.
+  explicit FailingDisk(std::filesystem::path folder, int journalSeconds = 5);
   FailingDisk(const FailingDisk&) = delete;
   ~FailingDisk();
 
@@ -31,6 +33,7 @@ private:
   std::string Attach();
 
   std::filesystem::path folder_;
+  int journalSeconds_;
   TempFolder image_;
   std::string refusal_;
 };

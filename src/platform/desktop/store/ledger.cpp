@@ -16,10 +16,14 @@ namespace {
 constexpr std::size_t kLargestLedger = 1 << 20;
 /// As many entries as the game could write in that, each some ninety bytes at least and seven items, in a list.
 constexpr ItemBounds kLedgerBounds{.items = 1 + 7 * 12'000, .depth = 2};
+constexpr int kReadAttempts = 3;
 } // namespace
 
 Ledger::Ledger(std::filesystem::path file) : file_(std::move(file)) {
-  const FileBytes read = ReadRegularFile(file_, kLargestLedger);
+  FileBytes read = ReadRegularFile(file_, kLargestLedger);
+  // An error of the disk may pass; what it lists would not be delivered again once it is set aside.
+  for (int attempt = 1; attempt < kReadAttempts && read.fault == ReadFault::Unreadable; ++attempt)
+    read = ReadRegularFile(file_, kLargestLedger);
   if (read.fault == ReadFault::Unreadable) {
     // The next purchase would write over what it holds: it is kept aside, as the player would move it by hand.
     LogError("The store's ledger is set aside: {}", WhyUnread(read, kLargestLedger));

@@ -102,10 +102,19 @@ void TestStore::Deliver(const Ledger::Entry& entry) {
 }
 
 void TestStore::CompleteOnceSaved(const StorePurchase& purchase) {
+  // After the commit of the frame that granted it, which holds the grant unless it failed.
   PlatformPump::Of(run_).Later([this, purchase] {
     if (run_.Prefs().Failing()) return CompleteOnceSaved(purchase);
-    ledger_.Complete(purchase.transactionId, purchase.product.consumable);
+    CompleteOnceOnTheDisk(purchase, run_.Prefs().Generation());
   });
+}
+
+void TestStore::CompleteOnceOnTheDisk(const StorePurchase& purchase, std::uint64_t granted) {
+  // A power cut takes what the disk has not yet synced, and the grant with it: until then the purchase stays listed
+  // and comes again at the next start, where a save that holds its grant refuses it.
+  if (run_.Prefs().SyncedGeneration() < granted)
+    return PlatformPump::Of(run_).Later([this, purchase, granted] { CompleteOnceOnTheDisk(purchase, granted); });
+  ledger_.Complete(purchase.transactionId, purchase.product.consumable);
 }
 
 void TestStore::Fail(const std::string& productId, const std::string& reason) {

@@ -7,7 +7,8 @@
 namespace zestova {
 
 /// A store on this machine that sells what assets/test-store.json lists and charges nothing. A confirmed purchase
-/// goes into the ledger first, and is delivered at every start until the save has stored it.
+/// goes into the ledger first, and is delivered at every start until the save has stored it and that store is on the
+/// disk itself.
 class TestStore final : public Purchases {
 public:
   TestStore(Run& run, std::filesystem::path ledgerFile) : run_(run), ledger_(std::move(ledgerFile)) {}
@@ -30,6 +31,7 @@ private:
   void Confirm(const std::string& productId);
   void Deliver(const Ledger::Entry& entry);
   void CompleteOnceSaved(const StorePurchase& purchase);
+  void CompleteOnceOnTheDisk(const StorePurchase& purchase, std::uint64_t granted);
   void Fail(const std::string& productId, const std::string& reason);
 
   Run& run_;
