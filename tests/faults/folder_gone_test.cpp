@@ -30,6 +30,14 @@ TEST(FolderGone, AQuitAfterTheFolderWentSaysSoAndFailsButALinkOrASwapIsNoFault) 
          fs::create_directory(folder);
        },
        false},
+      {"left, but its save removed", [](const fs::path& folder, const fs::path&) { fs::remove(folder / "save.db"); },
+       false},
+      {"left, but a folder put in place of its save",
+       [](const fs::path& folder, const fs::path&) {
+         fs::remove(folder / "save.db");
+         fs::create_directories(folder / "save.db/kept");
+       },
+       false},
       {"given a second hard link by a backup",
        [](const fs::path& folder, const fs::path& elsewhere) {
          ASSERT_EQ(link((folder / "save.db").c_str(), (elsewhere / "backup.db").c_str()), 0);
