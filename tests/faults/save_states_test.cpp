@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <fmt/ranges.h>
+#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
 #include <iostream>
@@ -69,22 +70,30 @@ std::string Told(const Found& found) {
   return told;
 }
 
+/// Damage is done to a file in place, as a disk does it: the file keeps its owner and mode, and nothing beside it is
+/// touched (a file written whole elsewhere and renamed would pass through `save.db.new`).
+void Overwrite(const fs::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out.flush()) throw std::runtime_error("cannot damage " + file.string());
+}
+
 void Flip(const fs::path& file, std::size_t at, char bits = 0x02) {
   std::string bytes = ReadFile(file).value();
   bytes.at(at) = char(bytes[at] ^ bits);
-  ReplaceFile(file, bytes);
+  Overwrite(file, bytes);
 }
 
 void Zero(const fs::path& file, std::size_t at, std::size_t length) {
   std::string bytes = ReadFile(file).value();
   bytes.replace(at, length, std::string(length, '\0'));
-  ReplaceFile(file, bytes);
+  Overwrite(file, bytes);
 }
 
 void SetBigEndian(const fs::path& file, std::size_t at, std::uint32_t value) {
   std::string bytes = ReadFile(file).value();
   for (int shift : {24, 16, 8, 0}) bytes.at(at++) = char(value >> shift);
-  ReplaceFile(file, bytes);
+  Overwrite(file, bytes);
 }
 
 void CutShort(const fs::path& file, std::size_t by) {
@@ -98,7 +107,7 @@ void MakeTooLarge(const fs::path& file) {
 }
 
 void Scribble(const fs::path& file) {
-  ReplaceFile(file, std::string(4096, 'x'));
+  Overwrite(file, std::string(4096, 'x'));
 }
 
 /// The save is the second visit's, the copy the first's.
