@@ -142,7 +142,8 @@ std::vector<LogCase> LogCases(const Played& played) {
   const std::size_t lastFrame = played.killed.log->size() - kFrame, lastVisitAt = played.lastVisitAt;
   return {
       {"as a killed game left it", [](std::string&) {}, 2, false},
-      {"its last frame torn", [=](std::string& log) { log.resize(lastFrame + 24 + 1000); }, 1, false},
+      {"its last frame torn", [=](std::string& log) { log.resize(lastFrame + 24); }, 1, false},
+      {"cut through its last page", [=](std::string& log) { log.resize(lastFrame + 24 + 1000); }, 1, true},
       {"its last visit uncommitted", [=](std::string& log) { log.resize(lastFrame); }, 1, false},
       {"a bit flipped in the first visit", [](std::string& log) { Flip(log, kLogHeader + kFrame + 900); }, 0, true},
       {"a bit flipped in the last commit", [=](std::string& log) { Flip(log, lastFrame + 2000); }, 1, true},

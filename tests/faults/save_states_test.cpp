@@ -307,9 +307,10 @@ std::vector<State> EveryState() {
   // Today's save and its log: the second visit is in the log alone.
   add({
       {"save.db-wal of today's game", Logged, {}, kSecond, kSecond, "save.db-wal", "", {"save.db", "save.db-wal"}},
-      {"save.db-wal cut short in its last frame",
+      // A kill between the last frame's header and its page, which SQLite writes one after the other.
+      {"save.db-wal torn in its last frame",
        Logged,
-       [](const fs::path& folder) { CutShort(folder / "save.db-wal", 100); },
+       [](const fs::path& folder) { CutShort(folder / "save.db-wal", FrameSize(folder / "save.db-wal") - 24); },
        kSecond,
        kSecond,
        "save.db-wal",

@@ -73,10 +73,28 @@ bool Follows(std::string_view log, std::size_t at, const Layout& layout, Sums be
 /// Pages by their numbers, as frames hold them.
 using Pages = std::map<std::uint32_t, std::string_view>;
 
+/// Whether a frame of another log, begun before this one, stands at `at`: a page's number and salts that are not zero
+/// and not this log's. Zeroed bytes are a lost block, not an older frame.
+bool OlderFrameAt(std::string_view log, std::size_t at, const Layout& layout) {
+  if (at + kFrameHeaderBytes > log.size() || Word(log, at) == 0) return false;
+  const std::string_view salts = log.substr(at + 8, 8);
+  return salts != layout.salts && salts != std::string_view("\0\0\0\0\0\0\0\0", 8);
+}
+
+/// Whether the page differs from the page as SQLite leaves it once it has played what it plays: a page that the
+/// save or the played frames hold already lost nothing.
+bool Differs(std::uint32_t number, std::string_view page, std::string_view save, std::uint32_t pageSize,
+             const Pages& played) {
+  const auto replayed = played.find(number);
+  if (replayed != played.end()) return replayed->second != page;
+  const std::size_t at = std::size_t(number - 1) * pageSize;
+  return at >= save.size() || save.substr(at, pageSize) != page;
+}
+
 /// Whether frames of this log's salts from `from` on hold a committed transaction whose pages the save does not
 /// hold. The log is searched at every byte, for frames behind a lost block stand where the blocks before them put
-/// them. A commit's frame that is the last of this log's, breaks the chain of sums and has bytes of older frames
-/// after it is the torn one that a killed game was writing.
+/// them. A commit's frame that is the last of this log's, breaks the chain of sums and has an older frame after it
+/// is the torn one that a killed game was writing over a log begun again.
 bool HoldsLostCommit(std::string_view log, std::string_view save, const Layout& layout, std::size_t from,
                      Sums headerSums, const Pages& played = {}) {
   struct Found {
@@ -103,7 +121,7 @@ bool HoldsLostCommit(std::string_view log, std::string_view save, const Layout& 
                              ? Follows(log, at, layout, headerSums)
                              : at >= kHeaderBytes + layout.FrameBytes() &&
                                    Follows(log, at, layout, StoredAt(log, at - layout.FrameBytes() + 16));
-    if (!chained && at + layout.FrameBytes() < log.size()) {
+    if (!chained && OlderFrameAt(log, at + layout.FrameBytes(), layout)) {
       // Torn: the commit before it, if any, is the last.
       lastCommit.reset();
       for (std::size_t one = 0; one + 1 < found.size(); ++one)
@@ -116,13 +134,17 @@ bool HoldsLostCommit(std::string_view log, std::string_view save, const Layout& 
   Pages pages;
   for (std::size_t one = 0; one <= *lastCommit; ++one)
     pages[found[one].number] = log.substr(found[one].at + kFrameHeaderBytes, layout.page);
-  for (const auto& [number, page] : pages) {
-    const std::size_t at = std::size_t(number - 1) * layout.page;
-    const auto replayed = played.find(number);
-    if (replayed != played.end() ? replayed->second != page : at >= save.size() || save.substr(at, layout.page) != page)
-      return true;
-  }
+  for (const auto& [number, page] : pages)
+    if (Differs(number, page, save, layout.page, played)) return true;
   return false;
+}
+
+/// Whether the log ends within the page of a frame of its own. SQLite writes a frame's header and its page with a
+/// write each, so a killed game leaves a log that ends at a frame's end or right after a frame's header; one that
+/// ends within a page was cut short, and what stood after the cut, which no byte of it tells, is lost.
+bool CutThroughAPage(std::string_view log, const Layout& layout) {
+  const std::size_t last = kHeaderBytes + (log.size() - kHeaderBytes) / layout.FrameBytes() * layout.FrameBytes();
+  return log.size() > last + kFrameHeaderBytes && log.substr(last + 8, 8) == layout.salts && Word(log, last) != 0;
 }
 
 } // namespace
@@ -155,7 +177,7 @@ LogScan ScanLog(std::string_view log, std::string_view save) {
     }
     for (std::size_t frame = kHeaderBytes; frame < played; frame += layout.FrameBytes())
       playedPages[Word(log, frame)] = log.substr(frame + kFrameHeaderBytes, page);
-    return {true, HoldsLostCommit(log, save, layout, played, headerSums, playedPages)};
+    return {true, HoldsLostCommit(log, save, layout, played, headerSums, playedPages) || CutThroughAPage(log, layout)};
   }
   // SQLite plays nothing behind such a header. What it held is looked for in each way that it may have said.
   std::vector<std::uint32_t> pageSizes;
