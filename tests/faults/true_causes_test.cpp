@@ -78,7 +78,7 @@ TEST(TrueCauses, AStartThatCannotSaveNamesWhatTheSystemSaw) {
          EXPECT_TRUE(disk.Fail());
          return RefusalOf(folder);
        },
-       "(the disk reported an error: "},
+       "(the disk reported an error: Input/output error, writing save.db"},
       {"five open files at most",
        [](const fs::path& folder) {
          Process game({"sh", "-c", "ulimit -n 5 && exec \"$0\" --data-dir \"$1\"", Process::Built("zestova-drive"),

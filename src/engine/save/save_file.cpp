@@ -10,10 +10,13 @@
 #include "engine/save/set_aside.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fmt/core.h>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zestova {
@@ -27,15 +30,45 @@ bool HoldsNoMoreFiles(const fs::path& folder) {
   return statvfs(folder.c_str(), &room) == 0 && room.f_files > 0 && room.f_favail == 0 && room.f_bavail > 0;
 }
 
+/// A write of the start that failed: why, the system's error number, and the file that it was writing.
+struct Failure {
+  WriteFault fault = WriteFault::None;
+  int error = 0;
+  std::string_view file;
+};
+
 /// A line for the player that names what the system saw when the save could not be written.
-std::runtime_error Unwritable(const fs::path& folder, WriteFault fault, int error = 0) {
+std::runtime_error Unwritable(const fs::path& folder, const Failure& failure) {
+  const auto [fault, error, file] = failure;
   std::string cause(Cause(fault));
   if (fault == WriteFault::DiskFull && HoldsNoMoreFiles(folder)) cause += ": it has room for no more files";
   // The system's own words say more where there are several causes of the kind.
   if (error != 0 && (fault == WriteFault::NotWritable || fault == WriteFault::InTheWay)) cause = std::strerror(error);
   if (error != 0 && fault == WriteFault::DiskError) cause += fmt::format(": {}", std::strerror(error));
+  // Of one file alone, where it stands or where the disk failed it: the line names it.
+  if (!file.empty() && (fault == WriteFault::DiskError || fault == WriteFault::InTheWay))
+    cause += fmt::format(", writing {}", file);
   return std::runtime_error(fmt::format("The game cannot save in {} ({}). {} or choose another with --data-dir.",
                                         folder.string(), cause, Remedy(fault)));
+}
+
+std::runtime_error Unwritable(const fs::path& folder, WriteFault fault, int error) {
+  return Unwritable(folder, Failure{fault, error, {}});
+}
+
+/// A write that fails for a moment (a disk that is waking, a network folder) is tried again, as a start's reads are;
+/// a cause that another try cannot mend (a full disk, a folder that is not writable) is told at once.
+constexpr int kTries = 4;
+constexpr auto kBetweenTries = std::chrono::milliseconds(50);
+
+void WriteOrStop(const fs::path& folder, const std::function<Failure()>& write) {
+  Failure failure;
+  for (int tryNumber = 0; tryNumber < kTries; ++tryNumber) {
+    if (tryNumber > 0) std::this_thread::sleep_for(kBetweenTries);
+    failure = write();
+    if (failure.fault != WriteFault::DiskError) break;
+  }
+  if (failure.fault != WriteFault::None) throw Unwritable(folder, failure);
 }
 
 SaveCondition OwedCondition(const StringMap<SavedValue>& values) {
@@ -72,9 +105,13 @@ SaveFile::SaveFile(fs::path folder, std::size_t largestCopy) : folder_(std::move
   const std::string bytes = database_->Bytes();
   if (start.writeWhole) {
     // The start may wait for the disk: what it decided is there before the game goes on.
-    const Written written = writer_->Write(bytes, generation_, lock_->Open());
-    if (!written) throw Unwritable(folder_, written.fault, errno);
-    if (const WriteFault synced = writer_->WaitForSync(); synced != WriteFault::None) throw Unwritable(folder_, synced);
+    WriteOrStop(folder_, [&] {
+      if (const Written written = writer_->Write(bytes, generation_, lock_->Open()); !written)
+        return Failure{written.fault, errno, "save.db.new"};
+      if (const WriteFault synced = writer_->WaitForSync(); synced != WriteFault::None)
+        return Failure{synced, writer_->SyncError(), "save.db"};
+      return Failure{};
+    });
     if (start.carried) {
       for (const std::string_view suffix : {kLogSuffix, kJournalSuffix})
         unlink(Beside(folder_ / "save.db", suffix).c_str());
@@ -94,15 +131,17 @@ void SaveFile::KeepCopy(const std::string& bytes) const {
              DamageOf(ReadFault::TooLarge, largestCopy_));
     return;
   }
-  Written written = ReplaceFile(copy, bytes);
-  // Nothing but a folder refuses to be replaced; it goes aside like a damaged copy.
-  struct stat status {};
-  if (!written && lstat(copy.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-    SetAsideSave(copy, "damaged", false);
-    written = ReplaceFile(copy, bytes);
-  }
   // A folder that cannot take the copy cannot take the next commit either: the player is told now, not after a level.
-  if (!written) throw Unwritable(folder_, written.fault, errno);
+  WriteOrStop(folder_, [&] {
+    Written written = ReplaceFile(copy, bytes);
+    // Nothing but a folder refuses to be replaced; it goes aside like a damaged copy.
+    struct stat status {};
+    if (!written && lstat(copy.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+      SetAsideSave(copy, "damaged", false);
+      written = ReplaceFile(copy, bytes);
+    }
+    return written ? Failure{} : Failure{written.fault, errno, "save.last-good.db"};
+  });
 }
 
 StringMap<SavedValue> SaveFile::Load() {

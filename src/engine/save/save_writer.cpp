@@ -92,6 +92,11 @@ WriteFault SaveWriter::WaitForSync() {
   return syncFault_;
 }
 
+int SaveWriter::SyncError() {
+  const std::lock_guard lock(mutex_);
+  return syncError_;
+}
+
 void SaveWriter::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -103,13 +108,18 @@ void SaveWriter::Work() {
     syncing_ = true;
     lock.unlock();
     WriteFault fault = WriteFault::None;
+    int error = 0;
     // A file system that cannot sync a folder keeps its renames all the same.
-    if (fsync(job.file) != 0 || (fsync(job.folder) != 0 && errno != EINVAL)) fault = Fault(errno);
+    if (fsync(job.file) != 0 || (fsync(job.folder) != 0 && errno != EINVAL)) {
+      error = errno;
+      fault = Fault(error);
+    }
     close(job.file);
     close(job.folder);
     lock.lock();
     syncing_ = false;
     syncFault_ = fault;
+    syncError_ = error;
     if (fault == WriteFault::None)
       synced_ = std::max<std::uint64_t>(synced_, job.generation);
     else

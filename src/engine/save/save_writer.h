@@ -29,6 +29,8 @@ public:
   Written Write(std::string_view bytes, std::uint64_t generation, int folder);
   /// Waits until all that was written is on the disk: why not, when it is not.
   WriteFault WaitForSync();
+  /// The system's error number of the last sync that failed, 0 when it went through.
+  int SyncError();
   /// The last generation on the disk with its folder.
   std::uint64_t Synced() const { return synced_; }
 
@@ -46,6 +48,7 @@ private:
   /// Ending, or a Keep waiting: the worker syncs at once.
   bool syncing_ = false, ending_ = false, hurry_ = false;
   WriteFault syncFault_ = WriteFault::None;
+  int syncError_ = 0;
   std::atomic<std::uint64_t> synced_ = 0;
   std::thread worker_;
 };
