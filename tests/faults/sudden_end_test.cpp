@@ -29,8 +29,11 @@ struct SuddenEnd : CampaignJourney {
 
   SuddenEnd() { desktopServices = true; }
 
+  /// A new player's save, and a store that owes them nothing: a ledger that still lists the last round's purchases,
+  /// whose grants the new save does not hold, would deliver them into it.
   void NewSave() {
     Kill();
+    std::filesystem::remove(DataFolder() / "purchases.json");
     Prefs().DeleteAll();
     HaveWon(kLevelsWon);
     Prefs().SetInt("coinsCount", kCoins);
