@@ -31,7 +31,10 @@ struct Desktop : Journey {
     store = std::make_unique<TestStore>(Game(), DataFolder() / "own-ledger.json");
     store->purchased.Connect(Game().RunLong(), [this](const StorePurchase& purchase) {
       heard.push_back(purchase.transactionId);
-      Prefs().Add("granted", 1);
+      // Granted once, as the game grants: a delivery that comes again finds its mark in the save.
+      const std::string mark = "granted:" + purchase.transactionId;
+      if (!Prefs().Flag(mark)) Prefs().Add("granted", 1);
+      Prefs().SetFlag(mark, true);
       if (const auto receipt = IapHandler::ReadReceipt(purchase.receipt.value_or("")))
         receiptData.push_back(receipt->data);
     });
@@ -66,7 +69,7 @@ struct Desktop : Journey {
   std::vector<std::string> receiptData;
 };
 
-TEST_F(Desktop, APurchaseIsDeliveredAgainUntilTheSaveHoldsIt) {
+TEST_F(Desktop, APurchaseIsDeliveredAgainUntilItsGrantIsOnTheDisk) {
   OpenStore();
   store->Buy(kGems);
   Tap("ConfirmBtn");
@@ -78,10 +81,18 @@ TEST_F(Desktop, APurchaseIsDeliveredAgainUntilTheSaveHoldsIt) {
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_FALSE(Prefs().Has("granted"));
 
+  // Granted, and killed before or after the sync: it may come once more, and the save refuses it then.
   OpenStore();
   Kill();
   OpenStore();
-  EXPECT_THAT(heard, ElementsAre(heard[0], heard[0]));
+  EXPECT_THAT(heard.size(), testing::AllOf(testing::Ge(2u), testing::Le(3u)));
+  EXPECT_THAT(heard, testing::Each(heard[0]));
+  EXPECT_EQ(Prefs().GetInt("granted"), 1);
+  // A quit waits for the sync, and the store forgets what it synced.
+  Quit();
+  const std::size_t delivered = heard.size();
+  OpenStore();
+  EXPECT_EQ(heard.size(), delivered);
   EXPECT_EQ(Prefs().GetInt("granted"), 1);
 }
 

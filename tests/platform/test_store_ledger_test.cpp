@@ -126,5 +126,17 @@ TEST_F(RedeliveredPurchase, WhoseGrantTheSaveHoldsIsNotGrantedAgain) {
   EXPECT_TRUE(Ledger(DataFolder() / "purchases.json").Entries().empty());
 }
 
+TEST_F(RedeliveredPurchase, GrantedJustBeforeAQuitIsForgottenOnceTheQuitSyncedIt) {
+  ASSERT_TRUE(Ledger(DataFolder() / "purchases.json").Record(kGems));
+  OpenEmptyScreen();
+  // The quit comes in the frame after the grant, well before the save's worker would sync it by itself.
+  WaitUntil([&] { return Prefs().GetInt("diamondsCount") == 60; });
+  Quit();
+  EXPECT_TRUE(Ledger(DataFolder() / "purchases.json").Entries().empty());
+  OpenEmptyScreen();
+  Wait(0.5);
+  EXPECT_EQ(Prefs().GetInt("diamondsCount"), 60);
+}
+
 } // namespace
 } // namespace zestova

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <functional>
 #include <sys/stat.h>
@@ -117,8 +118,23 @@ SaveFile::SaveFile(fs::path folder, std::size_t largestCopy) : folder_(std::move
         unlink(Beside(folder_ / "save.db", suffix).c_str());
       SyncFolder(folder_);
     }
-  }
+  } else if (SyncFound())
+    writer_->Found(generation_);
   if (start.keepCopy) KeepCopy(bytes);
+}
+
+bool SaveFile::SyncFound() const {
+  // A save that a killed game wrote a moment ago may be in the system's memory alone, and a power cut would take it.
+  const int file = open((folder_ / "save.db").c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (file < 0) return false;
+  const bool synced = fsync(file) == 0;
+  close(file);
+  const int folder = lock_->Open();
+  if (folder < 0) return false;
+  // A file system that cannot sync a folder keeps its renames all the same.
+  const bool folderSynced = fsync(folder) == 0 || errno == EINVAL;
+  close(folder);
+  return synced && folderSynced;
 }
 
 SaveFile::~SaveFile() = default;

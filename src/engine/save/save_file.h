@@ -45,6 +45,8 @@ private:
   Written WriteWhole(const std::vector<SaveChange>& changes);
   /// Throws a line for the player when it cannot be written.
   void KeepCopy(const std::string& bytes) const;
+  /// Syncs the save that the start found in place, with its folder: whether it is on the disk now.
+  bool SyncFound() const;
 
   std::filesystem::path folder_;
   std::size_t largestCopy_;

@@ -87,8 +87,8 @@ bool SaveStore::Commit() {
 }
 
 bool SaveStore::Keep() {
-  if (!Commit()) return false;
-  if (medium_) fault_ = medium_->Keep();
+  if (Commit() && medium_) fault_ = medium_->Keep();
+  kept.Emit();
   return !Failing();
 }
 

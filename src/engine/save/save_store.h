@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/core/string_map.h"
 #include "engine/core/write_fault.h"
 
@@ -73,6 +74,10 @@ public:
   /// See SaveMedium: with no medium, every commit is as safe as it will ever be.
   std::uint64_t Generation() const { return medium_ ? medium_->Generation() : 0; }
   std::uint64_t SyncedGeneration() const { return medium_ ? medium_->SyncedGeneration() : 0; }
+
+  /// At the end of each Keep, whether or not it went through: what SyncedGeneration counts then is on the disk, and
+  /// no frame may come after it to say so.
+  Signal<> kept;
 
 private:
   void MarkChanged(std::string_view key);

@@ -2,6 +2,7 @@
 
 #include "engine/core/write_fault.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -31,6 +32,8 @@ public:
   WriteFault WaitForSync();
   /// The system's error number of the last sync that failed, 0 when it went through.
   int SyncError();
+  /// The save that the start found at its place is of this generation, and on the disk.
+  void Found(std::uint64_t generation) { synced_ = std::max<std::uint64_t>(synced_, generation); }
   /// The last generation on the disk with its folder.
   std::uint64_t Synced() const { return synced_; }
 

@@ -8,6 +8,7 @@
 #include "platform/pump.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace zestova {
 namespace {
@@ -16,6 +17,11 @@ constexpr SystemNotice kOwned{"AlreadyOwned", "Test Store", "chef/welcome", "You
                               "It can be bought only once, and it stays yours."};
 
 } // namespace
+
+TestStore::TestStore(Run& run, std::filesystem::path ledgerFile) : run_(run), ledger_(std::move(ledgerFile)) {
+  // A quit syncs the save and no frame follows it: what it synced is forgotten then, not delivered again.
+  run_.Prefs().kept.Connect(life_, [this] { CompleteWhatIsOnTheDisk(); });
+}
 
 void TestStore::Initialize(std::vector<ProductListing> products) {
   const nlohmann::json catalogue = nlohmann::json::parse(ReadAsset("test-store.json"));
@@ -105,16 +111,25 @@ void TestStore::CompleteOnceSaved(const StorePurchase& purchase) {
   // After the commit of the frame that granted it, which holds the grant unless it failed.
   PlatformPump::Of(run_).Later([this, purchase] {
     if (run_.Prefs().Failing()) return CompleteOnceSaved(purchase);
-    CompleteOnceOnTheDisk(purchase, run_.Prefs().Generation());
+    granted_.push_back({purchase.transactionId, purchase.product.consumable, run_.Prefs().Generation()});
+    CompleteWhatIsOnTheDisk();
   });
 }
 
-void TestStore::CompleteOnceOnTheDisk(const StorePurchase& purchase, std::uint64_t granted) {
+void TestStore::CompleteWhatIsOnTheDisk() {
   // A power cut takes what the disk has not yet synced, and the grant with it: until then the purchase stays listed
   // and comes again at the next start, where a save that holds its grant refuses it.
-  if (run_.Prefs().SyncedGeneration() < granted)
-    return PlatformPump::Of(run_).Later([this, purchase, granted] { CompleteOnceOnTheDisk(purchase, granted); });
-  ledger_.Complete(purchase.transactionId, purchase.product.consumable);
+  const std::uint64_t synced = run_.Prefs().SyncedGeneration();
+  std::erase_if(granted_, [&](const Granted& granted) {
+    if (granted.generation > synced) return false;
+    ledger_.Complete(granted.transactionId, granted.consumable);
+    return true;
+  });
+  if (granted_.empty() || std::exchange(looking_, true)) return;
+  PlatformPump::Of(run_).Later([this] {
+    looking_ = false;
+    CompleteWhatIsOnTheDisk();
+  });
 }
 
 void TestStore::Fail(const std::string& productId, const std::string& reason) {
