@@ -148,6 +148,28 @@ TEST(FolderThePlayerCannotRead, IsToldAsSuchAndNothingIsTouched) {
   EXPECT_EQ(StartAsThePlayer(folder.Path()), "350 coins, sound, the next commit lands");
 }
 
+/// A data folder that the player stops being able to read while the game runs: the game's other files written in it
+/// are synced through the folder that the save holds, and without one the write is told as not on the disk.
+TEST(FolderThePlayerCannotRead, AFileWrittenInItIsSyncedOrToldAsSuch) {
+  if (const std::string refusal = as_player::OtherUserRefusal(); !refusal.empty()) GTEST_SKIP() << refusal;
+  const TempFolder folder;
+  PlayTwice(folder.Path());
+  EXPECT_EQ(as_player::Run([&] {
+              std::string said;
+              {
+                const SaveFile held(folder.Path());
+                Chmod(folder.Path(), 0300);
+                said += fmt::format("held: {}; ", Cause(ReplaceFile(folder / "purchases.json", "[]").fault));
+                Chmod(folder.Path(), 0700);
+              }
+              Chmod(folder.Path(), 0300);
+              said += fmt::format("alone: {}", Cause(ReplaceFile(folder / "purchases.json", "[]").fault));
+              Chmod(folder.Path(), 0700);
+              return said;
+            }),
+            "held: nothing is wrong; alone: the game may write the data folder but not read it");
+}
+
 /// Another user's link, pipe or socket in place of the save, in the player's own folder, is renamed aside as a
 /// damaged save is, never followed, and the copy takes its place.
 TEST(FilesThePlayerCannotWrite, AnotherUsersThingInPlaceOfTheSaveIsRenamedAside) {

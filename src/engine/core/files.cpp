@@ -130,7 +130,7 @@ Written ReplaceFile(const fs::path& file, std::string_view bytes) {
     return failed;
   }
   // The new bytes are in place, but whether they outlive a power cut is not known: the write is not reported done.
-  if (!SyncFolder(file.parent_path())) return FailedWrite();
+  if (!SyncFolder(file.parent_path())) return errno == EACCES ? Written{WriteFault::FolderUnreadable} : FailedWrite();
   return {};
 }
 

@@ -5,8 +5,15 @@
 
 namespace zestova {
 
-/// A rename is on the disk only once its folder is: until then a power cut may bring back what stood before.
+/// A rename is on the disk only once its folder is: until then a power cut may bring back what stood before. False,
+/// with errno set, when the folder was not synced: one that the player may write but not read is synced through a
+/// descriptor that the game holds of it (HoldForSync), and is not synced without one.
 bool SyncFolder(const std::filesystem::path& folder);
+
+/// A descriptor of a folder that the game holds open, by which SyncFolder syncs that folder once the player can no
+/// longer read it. The holder releases it before it closes the descriptor.
+void HoldForSync(int descriptor);
+void ReleaseForSync(int descriptor);
 
 /// Renames and then syncs the folder. The error number is left in errno when it fails.
 bool RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -40,6 +40,7 @@ std::string_view Cause(WriteFault fault) {
   case WriteFault::InTheWay: return "something else stands where the game writes";
   case WriteFault::Gone: return "the data folder is gone or was moved";
   case WriteFault::Held: return "another program holds the save";
+  case WriteFault::FolderUnreadable: return "the game may write the data folder but not read it";
   }
   return "";
 }
@@ -61,6 +62,7 @@ std::string_view Remedy(WriteFault fault) {
   case WriteFault::InTheWay: return "Move that aside";
   case WriteFault::Gone: return "Put it back";
   case WriteFault::Held: return "Close that program";
+  case WriteFault::FolderUnreadable: return "Let the game read that folder";
   }
   return "";
 }

@@ -7,7 +7,19 @@ namespace zestova {
 
 /// Why something could not be written to the data folder, as the system saw it. A message for the player names this
 /// cause and nothing it did not see: a full disk is not an unwritable folder, nor an error of the disk a full one.
-enum class WriteFault { None, NotWritable, PathTooLong, TooFewOpenFiles, DiskFull, DiskError, InTheWay, Gone, Held };
+enum class WriteFault {
+  None,
+  NotWritable,
+  PathTooLong,
+  TooFewOpenFiles,
+  DiskFull,
+  DiskError,
+  InTheWay,
+  Gone,
+  Held,
+  /// Written, but the folder, which the player may write and not read, could not be synced.
+  FolderUnreadable,
+};
 
 /// Whether a write went through, and if not, why.
 struct Written {

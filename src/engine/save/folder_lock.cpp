@@ -1,5 +1,7 @@
 #include "engine/save/folder_lock.h"
 
+#include "engine/core/folder_sync.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -26,6 +28,8 @@ int Lock(const std::filesystem::path& folder) {
 } // namespace
 
 FolderLock::FolderLock(std::filesystem::path folder) : folder_(std::move(folder)), descriptor_(Lock(folder_)) {
+  // The other writers of the data folder sync it through this descriptor once the player can no longer read it.
+  HoldForSync(descriptor_);
   if (descriptor_ >= 0) return;
   const int error = errno;
   if (error == EWOULDBLOCK)
@@ -42,6 +46,7 @@ FolderLock::FolderLock(std::filesystem::path folder) : folder_(std::move(folder)
 }
 
 FolderLock::~FolderLock() {
+  ReleaseForSync(descriptor_);
   close(descriptor_);
 }
 
@@ -59,8 +64,10 @@ WriteFault FolderLock::Here() {
     return WriteFault::None;
   const int swapped = Lock(folder_);
   if (swapped < 0) return errno == EWOULDBLOCK ? WriteFault::Held : WriteFaultOf(errno);
+  ReleaseForSync(descriptor_);
   close(descriptor_);
   descriptor_ = swapped;
+  HoldForSync(descriptor_);
   return WriteFault::None;
 }
 
