@@ -138,7 +138,11 @@ TEST_F(StartUp, ABadRestaurantListLeavesTheCacheInCharge) {
                                                  {ListText(incomplete), 200},
                                                  {"<key>flag</key><true/>" + good, 200},
                                                  {ListText(RestaurantEntries({{"DataL3", "T=many"}})), 200},
-                                                 {ListText(RestaurantEntries({{"Data2L20", "T=100001"}})), 200}};
+                                                 {ListText(RestaurantEntries({{"Data2L20", "T=100001"}})), 200},
+                                                 {ListText(RestaurantEntries({{"kUpg_1", "850"}})), 200},
+                                                 {ListText(RestaurantEntries({{"kUpg_6", "11,22,33"}})), 200},
+                                                 {ListText(RestaurantEntries({{"ppUpg_2", "3,four"}})), 200},
+                                                 {ListText(RestaurantEntries({{"ppUpg_4", "-3,4"}})), 200}};
   for (const auto& [body, status] : replies) {
     SCOPED_TRACE(body.substr(0, 200));
     server.Serve("/r6", body, status);
@@ -153,10 +157,12 @@ TEST_F(StartUp, ADamagedCacheFallsBackAndIsFetchedAgain) {
   LaunchUntilReady();
   const std::filesystem::path file = DataFolder() / "6GDF.pld";
   const std::string good = ReadFile(file).value();
-  std::string spoiled = good;
-  spoiled[spoiled.find("777")] = 'x';
+  std::string spoiledTarget = good, spoiledPrice = good;
+  spoiledTarget[spoiledTarget.find("777")] = 'x';
+  spoiledPrice[spoiledPrice.find("3,4")] = '-';
 
-  for (const std::string& bytes : {std::string(), good.substr(0, good.size() / 2), std::string("\x01"), spoiled}) {
+  for (const std::string& bytes :
+       {std::string(), good.substr(0, good.size() / 2), std::string("\x01"), spoiledTarget, spoiledPrice}) {
     ReplaceFile(file, bytes);
     LaunchUntilReady();
     EXPECT_FALSE(PlaysServedList());
