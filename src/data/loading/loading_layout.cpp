@@ -15,6 +15,9 @@ namespace zestova {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
+/// The fresh bar of a screen that opens under its overlay rises into place where the full one of the screen that
+/// left stood, so that the change reads as the next step rather than a bar that lost its fill.
+constexpr float kFreshBarSeconds = 0.25f, kFreshBarRise = 18;
 // Up from the bottom edge, where the banner may lie, and below the front of the table in the picture.
 constexpr float kBarY = 100, kTipY = 186;
 constexpr Vec2 kBarSize{560, 46};
@@ -67,10 +70,14 @@ void BuildLoadingOverlay(Object& root) {
       root.Add<LoadingScript>(LoadingScript::Parts{background, fill, percent, animator, shade.Require<TapArea>()});
   animator.State(LoadingScript::kOpenState)
       .Track(root, Property::Alpha, {{0, 0}, {kFadeSeconds, 1}})
+      .Track(bar, Property::Alpha, {{0, 1}})
+      .Track(bar, Property::OffsetY, {{0, 0}})
       .OnEnd(overlay, [&overlay] { overlay.StartLoading(); });
-  animator.State(LoadingScript::kCoverState).Track(root, Property::Alpha, {{0, 1}}).OnEnd(overlay, [&overlay] {
-    overlay.StartLoading();
-  });
+  animator.State(LoadingScript::kCoverState)
+      .Track(root, Property::Alpha, {{0, 1}})
+      .Track(bar, Property::Alpha, {{0, 0}, {kFreshBarSeconds, 1}})
+      .Track(bar, Property::OffsetY, {{0, kFreshBarRise}, {kFreshBarSeconds, 0, Ease::Out}})
+      .OnEnd(overlay, [&overlay] { overlay.StartLoading(); });
   animator.State(LoadingScript::kCloseState)
       .Track(root, Property::Alpha, {{0, 1}, {kFadeSeconds, 0}})
       .OnEnd(overlay, [&overlay] { overlay.DisableMePlease(); });

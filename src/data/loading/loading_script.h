@@ -22,9 +22,6 @@ struct LoadingHandOff {
   bool arriving = false;
   /// The picture of the overlay shown last.
   std::string background;
-  /// How much of the bar the overlay shown last showed filled. A screen that opens under its own overlay goes on
-  /// from there, so that the player sees one bar fill once for the two loads.
-  float barShown = 0;
 };
 
 /// The loading overlay, on the root of the template "Loading". Shown with `allowLoadingScene` it fills its bar and
@@ -61,16 +58,13 @@ public:
 
 private:
   Routine Load();
-  void ShareTheBar();
   void SetFill(float fill);
   void Advance();
   void Close();
 
   Parts parts_;
   bool called_ = false, internetAvailable_ = false, canLoadScene_ = false, isAnimPlayComplete_ = false;
-  /// From 0 to 1, the time that this overlay has filled for; the bar shows it as the part from `shownFrom_` that is
-  /// `shownSpan_` long.
-  float fill_ = 0, shownFrom_ = 0, shownSpan_ = 1;
+  float fill_ = 0;
 };
 
 /// The current screen's overlay. A screen that has none gets a hidden one.

@@ -39,11 +39,6 @@ std::vector<std::string> Screens::Names() const {
   return KeysOf(plans_);
 }
 
-bool Screens::CoveredOnArrival(std::string_view name) const {
-  const auto plan = plans_.find(name);
-  return plan != plans_.end() && plan->second.coveredOnArrival;
-}
-
 bool Screens::Check(std::string_view name) const {
   if (!Has(name)) run_.faults.Report(fmt::format("missing screen \"{}\"", name));
   return Has(name);
