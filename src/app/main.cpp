@@ -37,7 +37,12 @@ int Play(int argc, char** argv) {
   if (!options->configFile.empty()) ReadConfig(options->configFile);
   HushWayland();
   Window window = OpenWindow(options->windowSize);
-  window.SetIcon(ReadAsset("icon.svg"));
+  // The game plays as well under the system's own icon.
+  try {
+    window.SetIcon(ReadAsset("icon.svg"));
+  } catch (const std::runtime_error& error) {
+    LogError("{}", error.what());
+  }
   options->windowSize = window.PixelSize();
 
   const SystemClock clock;

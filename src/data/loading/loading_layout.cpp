@@ -44,8 +44,10 @@ void AddTipLine(Object& root) {
 /// with the plates on it, stays above the tip and the bar.
 Image& AddTable(Object& root) {
   constexpr std::string_view kFirst = "loading/background-1";
-  const Vec2 picture = root.Game().Art().Get(kFirst)->box.Size();
   const Vec2 canvas = root.Game().View().CanvasSize();
+  // Without its pictures, which is a fault of its own, the overlay still covers the screen.
+  const Sprite* first = root.Game().Art().Get(kFirst);
+  const Vec2 picture = first ? first->box.Size() : canvas;
   const Vec2 size = picture * std::max(canvas.x / picture.x, canvas.y / picture.y);
   Image& table = AddImage(root, kFirst, {0, size.y / 2}, size);
   table.Self().Anchor(anchor::kBottom);

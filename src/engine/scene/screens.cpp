@@ -21,10 +21,12 @@ std::vector<std::string> KeysOf(const auto& map) {
   return keys;
 }
 
-void WantPagesOf(const ScreenPlan& plan, Art& art) {
+void WantPagesOf(const ScreenPlan& plan, Run& run) {
+  Art& art = run.Art();
   art.wanted.clear();
   for (const std::string& atlas : plan.atlases) {
     const auto& pages = art.Pages(atlas);
+    if (pages.empty()) run.faults.Report(fmt::format("the screen's atlas {} has no pages", atlas));
     art.wanted.insert(art.wanted.end(), pages.begin(), pages.end());
   }
 }
@@ -52,7 +54,7 @@ void Screens::LoadAhead(std::string_view name) {
   if (!Check(name)) return;
   ahead_ = name;
   pagesAhead_ = 0;
-  WantPagesOf(plans_.find(name)->second, run_.Art());
+  WantPagesOf(plans_.find(name)->second, run_);
 }
 
 float Screens::AheadProgress() const {
@@ -75,7 +77,7 @@ void Screens::EndFrame() {
   Log("Screen: {}", current_);
 
   const ScreenPlan& plan = plans_.at(current_);
-  WantPagesOf(plan, run_.Art());
+  WantPagesOf(plan, run_);
   run_.time.screenLoadedAt = run_.time.now;
   run_.View().camera = {};
   run_.View().SetOrientation(plan.orientation);
