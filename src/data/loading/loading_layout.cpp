@@ -67,9 +67,12 @@ void BuildLoadingOverlay(Object& root) {
   percent.Self().name = "Percent";
   AddBobbingChef(bar);
 
+  Image& title = AddImage(root, "title/logo", kLogoAt, kLogoSize);
+  title.Self().Anchor(anchor::kTop).Hide();
+
   Animator& animator = root.Add<Animator>(Clock::Real);
-  LoadingScript& overlay =
-      root.Add<LoadingScript>(LoadingScript::Parts{background, fill, percent, animator, shade.Require<TapArea>()});
+  LoadingScript& overlay = root.Add<LoadingScript>(
+      LoadingScript::Parts{background, fill, percent, title, animator, shade.Require<TapArea>()});
   animator.State(LoadingScript::kOpenState)
       .Track(root, Property::Alpha, {{0, 0}, {kFadeSeconds, 1}})
       .Track(bar, Property::Alpha, {{0, 1}})
@@ -88,7 +91,6 @@ void BuildLoadingOverlay(Object& root) {
 void BuildBootScreen(Run& run) {
   LoadingScript& overlay = LoadingOverlay(run);
   overlay.allowLoadingScene = true;
-  AddImage(overlay.Self(), "title/logo", kLogoAt, kLogoSize).Self().Anchor(anchor::kTop);
   overlay.Self().Show();
 }
 

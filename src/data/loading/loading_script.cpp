@@ -32,6 +32,8 @@ void LoadingScript::OnEnabled() {
   isAnimPlayComplete_ = called_ = canLoadScene_ = false;
   const bool booting = allowLoadingScene && Game().Screens().Current() == kBootScreen;
   if (booting) handOff.SceneToBeLoaded = kMainMenuScreen;
+  handOff.title = booting || (handOff.title && coverAtOnce && !allowLoadingScene);
+  if (parts_.title) parts_.title->Self().Show(handOff.title);
   // Every showing fills a bar of its own: the one that leaves switches on a full bar, and the one that lifts from the
   // screen that opens starts again from nothing.
   SetFill(0);

@@ -22,6 +22,8 @@ struct LoadingHandOff {
   bool arriving = false;
   /// The picture of the overlay shown last.
   std::string background;
+  /// The overlay shown last showed the game's title, as the first screen's does.
+  bool title = false;
 };
 
 /// The loading overlay, on the root of the template "Loading". Shown with `allowLoadingScene` it fills its bar and
@@ -33,6 +35,9 @@ public:
     Handle<Image> background;
     Handle<Image> loadingBar;
     Handle<Text> percent;
+    /// Shown on the first screen, and on the overlay of the screen that opens from there, which lifts to show the
+    /// title of its own beneath.
+    Handle<Image> title;
     Handle<Animator> animator;
     /// Keeps taps from the screen beneath.
     Handle<TapArea> shield;
