@@ -39,7 +39,9 @@ int Play(int argc, char** argv) {
   Window window = OpenWindow(options->windowSize);
   // The game plays as well under the system's own icon.
   try {
-    window.SetIcon(ReadAsset("icon.svg"));
+    const std::string icon = ReadAsset("icon.svg");
+    if (icon.empty()) throw std::runtime_error("the asset icon.svg is empty");
+    window.SetIcon(icon);
   } catch (const std::runtime_error& error) {
     LogError("{}", error.what());
   }

@@ -2,6 +2,7 @@
 #include "support/as_player.h"
 #include "support/process.h"
 
+#include <csignal>
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ public:
   GameCopy() {
     // The player, who reads the unreadable file's neighbours, must find the way in.
     fs::permissions(folder_.Path(), fs::perms::others_exec, fs::perm_options::add);
-    fs::copy_file(Process::Built("zestova-drive"), Program());
+    for (const char* program : {"zestova-drive", "zestova"}) fs::copy_file(Process::Built(program), folder_ / program);
     fs::create_directory(Assets());
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(AssetFolder())) {
       const fs::path copy = Assets() / entry.path().lexically_relative(AssetFolder());
@@ -32,7 +33,8 @@ public:
     }
   }
 
-  fs::path Program() const { return folder_ / "zestova-drive"; }
+  /// The driving program, or the game in its window.
+  fs::path Program(std::string_view name = "zestova-drive") const { return folder_ / name; }
   fs::path Assets() const { return folder_ / "assets"; }
   void PutBack(const fs::path& asset) const {
     fs::remove_all(Assets() / asset);
@@ -182,6 +184,27 @@ TEST(SpoiledAssets, EachFileThatAStartAndALevelReadIsAFaultNeverACrash) {
       const std::string faults = replies.back().value("faults", nlohmann::json::array()).dump();
       EXPECT_NE(faults.find(spoiling.spoiled.named), std::string::npos) << faults;
     }
+  }
+}
+
+TEST(SpoiledAssets, TheWindowOpensUnderTheSystemsIconWhenItsOwnCannotBeUsed) {
+  const GameCopy copy;
+  for (const Spoil& spoil : kSpoils) {
+    SCOPED_TRACE(spoil.name);
+    const TempFolder data;
+    spoil.apply(copy.Assets() / "icon.svg", AssetFolder() / "icon.svg");
+    std::vector<std::string> command{"SDL_VIDEODRIVER=dummy"};
+    if (spoil.asPlayer) {
+      as_player::Give(data.Path());
+      command = as_player::Command();
+      command.insert(command.begin(), "SDL_VIDEODRIVER=dummy");
+    }
+    command.insert(command.end(), {copy.Program("zestova"), "--verbose", "--data-dir", data.Path()});
+    Process game(command);
+    EXPECT_TRUE(Eventually([&] { return game.Errors().find("icon.svg") != std::string::npos; })) << game.Errors();
+    game.Send(SIGTERM);
+    EXPECT_EQ(game.Finish(), EXIT_SUCCESS) << game.Errors();
+    copy.PutBack("icon.svg");
   }
 }
 
