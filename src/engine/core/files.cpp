@@ -180,9 +180,10 @@ fs::path AssetFolder() {
 }
 
 std::string ReadAsset(std::string_view path) {
-  std::optional<std::string> bytes = ReadFile(AssetFolder() / path, kLargestFile, Links::Follow);
-  if (!bytes) throw std::runtime_error("missing asset " + std::string(path));
-  return std::move(*bytes);
+  FileBytes read = ReadRegularFile(AssetFolder() / path, kLargestFile, Links::Follow);
+  if (!read.bytes)
+    throw std::runtime_error(fmt::format("the asset {} cannot be used: {}", path, WhyUnread(read, kLargestFile)));
+  return std::move(*read.bytes);
 }
 
 } // namespace zestova

@@ -74,7 +74,7 @@ Appended AppendToFile(const std::filesystem::path& file, std::string_view bytes)
 /// The baked assets: beside the program in a build folder, under share/ once installed.
 std::filesystem::path AssetFolder();
 
-/// A file below AssetFolder(). Throws when it is missing.
+/// A file below AssetFolder(). Throws, saying why, when it cannot be read.
 std::string ReadAsset(std::string_view path);
 
 } // namespace zestova

@@ -69,7 +69,7 @@ void TextureCache::FetchTogether(const std::vector<const Texture*>& pages) {
   for (Decoded& each : decoded) {
     workers.emplace_back([&each] {
       try {
-        PageReader reader(ReadAsset(each.page->file));
+        PageReader reader(ReadAsset(each.page->file), each.page->file);
         each.rgba.resize(std::size_t(reader.Width()) * reader.Height() * 4);
         reader.ReadRows(each.rgba);
         each.opaque = AllOpaque(each.rgba);
@@ -109,7 +109,7 @@ void TextureCache::Create(Entry& entry, int width, int height) {
 }
 
 void TextureCache::Fetch(Entry& entry, const Texture& page) {
-  PageReader reader(ReadAsset(page.file));
+  PageReader reader(ReadAsset(page.file), page.file);
   Create(entry, reader.Width(), reader.Height());
   bool opaque = true;
   while (reader.RowsRead() < reader.Height()) {

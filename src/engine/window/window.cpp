@@ -128,7 +128,8 @@ void Window::Paint(Run& run, const DrawList& list) {
   if (native_->icon.empty()) return;
   const std::string svg = std::exchange(native_->icon, {});
   SDL_Surface* icon = IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), SDL_TRUE, "SVG");
-  if (!icon) throw std::runtime_error("the icon is damaged");
+  // The game plays as well under the system's own icon.
+  if (!icon) return run.faults.Report("the icon is damaged");
   SDL_SetWindowIcon(native_->window.get(), icon);
   SDL_FreeSurface(icon);
 }
