@@ -155,6 +155,29 @@ TEST_F(StartUp, ABadRestaurantListLeavesTheCacheInCharge) {
   }
 }
 
+/// Goals that no level can play: a clock ended at its first frame or of a billion seconds, a key that no win earns.
+TEST_F(StartUp, GoalsBeyondWhatALevelCanPlayLeaveTheCacheInChargeAndTheLogNamesThem) {
+  LaunchUntilReady();
+  ServeInfo({{"6-Hambur", "V2"}});
+  const std::pair<const char*, const char*> entries[] = {{"T=300+ET=-2147483648", "ET=-2147483648"},
+                                                         {"T=300+ET=2147483647", "ET=2147483647"},
+                                                         {"T=300+ET=-1", "ET=-1"},
+                                                         {"T=300+ET=601", "ET=601"},
+                                                         {"T=300+K=2147483647", "K=2147483647"},
+                                                         {"T=300+K=-2147483648", "K=-2147483648"},
+                                                         {"T=300+K=0", "K=0"},
+                                                         {"T=300+K=4", "K=4"},
+                                                         {"T=100001+ET=5", "T=100001"}};
+  for (const auto& [entry, part] : entries) {
+    SCOPED_TRACE(entry);
+    server.Serve("/r6", ListText(RestaurantEntries({{"DataL3", entry}})));
+    const std::string log = DebugLogOf([&] { LaunchUntilReady(); });
+    EXPECT_TRUE(PlaysServedList());
+    EXPECT_EQ(Prefs().GetString("PlistVersionR6"), "V1");
+    EXPECT_THAT(log, testing::HasSubstr(std::string(part) + " is "));
+  }
+}
+
 TEST_F(StartUp, ADamagedCacheFallsBackAndIsFetchedAgain) {
   LaunchUntilReady();
   const std::filesystem::path file = DataFolder() / "6GDF.pld";
