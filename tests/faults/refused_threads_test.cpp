@@ -56,7 +56,8 @@ TEST(DownloadsWithoutAThread, TheStartStillOpensTheMenuAndKeepsWhatCame) {
   as_player::Give(settings.Path());
 
   std::vector<std::string> before = as_player::Command();
-  before.insert(before.end(), {"prlimit", "--nproc=1", "--"});
+  // The leak checker stops the world with a thread of its own.
+  before.insert(before.end(), {"env", "ASAN_OPTIONS=detect_leaks=0", "prlimit", "--nproc=1", "--"});
   DriveSession game(data.Path(), before, {"--config", (settings / "config.json").string()});
   const std::string menu = game.Say("wait 12\nlook");
   EXPECT_THAT(menu, HasSubstr("Canvas/Menu/Buttons/PlayBtn"));
