@@ -23,7 +23,7 @@ WaitingForWorkAside::~WaitingForWorkAside() {
 
 void NoThreadForWorkAside(const std::system_error& refusal) {
   if (!toldOfNoThread.exchange(true))
-    LogError("No thread can be made ({}), so work that waits for the disk is done within frames", refusal.what());
+    LogError("No thread can be made ({}): work meant to go aside is done within frames", refusal.what());
 }
 
 bool IsAnyWorkAside() {
