@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "engine/draw/capture.h"
+#include "support/as_player.h"
 #include "support/journey.h"
 #include "support/process.h"
 #include "support/virtual_display.h"
@@ -60,6 +61,25 @@ TEST_F(RealWindow, LeavesTheHomeOfItsUserAlone) {
   Start();
   EXPECT_EQ(Quit(), EXIT_SUCCESS) << game->Errors();
   EXPECT_THAT(home.Written(), testing::IsEmpty());
+}
+
+/// A player whose other programs use up their limit of processes: the game can make no thread, and the renderer none.
+TEST(RealWindowWithoutAThread, OpensTheMenu) {
+  if (const std::string refusal = as_player::GameRefusal(); !refusal.empty()) GTEST_SKIP() << refusal;
+  const TempFolder data;
+  as_player::Give(data.Path());
+  const VirtualDisplay display;
+  std::vector<std::string> command{display.Variable(), "ASAN_OPTIONS=detect_leaks=0"};
+  const std::vector<std::string> limited{"prlimit",  "--nproc=1", "--",        Process::Built("zestova"),
+                                         "--size",   "640x360",   "--verbose", "--data-dir",
+                                         data.Path()};
+  for (const std::vector<std::string>& words : {as_player::Command(), limited})
+    command.insert(command.end(), words.begin(), words.end());
+  Process game(command);
+  EXPECT_TRUE(Eventually([&] { return game.Errors().find("Screen: GameStartLayer") != std::string::npos; }))
+      << game.Errors().substr(0, 4000);
+  game.Send(SIGTERM);
+  EXPECT_EQ(game.Finish(), EXIT_SUCCESS) << game.Errors().substr(0, 4000);
 }
 
 } // namespace

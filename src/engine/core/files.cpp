@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include "engine/core/descriptor.h"
+#include "engine/core/log.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -154,6 +155,15 @@ std::optional<fs::path> SetAside(const fs::path& file) {
   return MoveToFreeName(file, [&](int number) {
     return fs::path(file.string() + (number == 1 ? ".damaged" : fmt::format(".damaged-{}", number)));
   });
+}
+
+bool MakeRoomFor(const fs::path& place, fs::file_type kind) {
+  std::error_code error;
+  const fs::file_type standing = fs::symlink_status(place, error).type();
+  if (standing == fs::file_type::not_found || standing == kind) return true;
+  const std::optional<fs::path> aside = SetAside(place);
+  if (aside) LogError("{} was not the game's own, and is set aside as {}", place.string(), aside->filename().string());
+  return aside.has_value();
 }
 
 Appended AppendToFile(const fs::path& file, std::string_view bytes) {

@@ -8,8 +8,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -33,8 +35,19 @@ std::optional<Keyboard> ToKeyboard(SDL_Keycode code) {
   }
 }
 
+/// A software renderer draws on threads of its own, and waits for good for those that it could not make, as under a
+/// player's limit of processes. Told to make none, it draws on the game's thread.
+void DrawOnOurThreadWhereNoneCanBeMade() {
+  try {
+    std::thread([] {}).join();
+  } catch (const std::system_error&) {
+    setenv("LP_NUM_THREADS", "0", 0);
+  }
+}
+
 struct Video {
   Video() {
+    DrawOnOurThreadWhereNoneCanBeMade();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
