@@ -12,7 +12,15 @@ void Button::SetInteractable(bool interactable) {
 }
 
 void Button::OnClick() {
-  if (interactable_) clicked.Emit();
+  if (!interactable_) return;
+  if (doubleClickAsOne_) {
+    // The usual desktop setting for the second click of a double click.
+    constexpr double kDoubleClickSeconds = 0.5;
+    const double now = Time().realNow;
+    if (now < clickedAt_ + kDoubleClickSeconds) return;
+    clickedAt_ = now;
+  }
+  clicked.Emit();
 }
 
 void Button::OnDisabled() {
