@@ -115,8 +115,12 @@ TEST_F(ShortLevel, ARuleBrokenAndPaidForCarriesNoTick) {
   Begin({.coins = 10, .burn = 0}, "coins", {"coins", "burn"});
   Tap("Source3");
   WaitUntilShown("Don't Burn a single Dish", 25);
-  Tap("ContinueBtn");
+  // A quick double click pays once.
+  const Vec2 playOn = CentreOf("ContinueBtn");
+  TapAt(playOn);
+  TapAt(playOn);
   WaitUntilGone("Don't Burn a single Dish");
+  EXPECT_EQ(Prefs().GetInt("diamondsCount"), 50 - Prefs().GetInt("SaveMessageAmount3"));
   // The burned steak keeps the first grill.
   Tap("Source3");
   Wait(Shared<GameData>().MainPreprTime + 1);
