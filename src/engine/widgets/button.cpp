@@ -14,8 +14,9 @@ void Button::SetInteractable(bool interactable) {
 void Button::OnClick() {
   if (!interactable_) return;
   if (doubleClickAsOne_) {
-    // The usual desktop setting for the second click of a double click.
-    constexpr double kDoubleClickSeconds = 0.5;
+    // A quick double click's second click comes within this; a player who means to buy again, or to try again after
+    // the store said no, takes longer.
+    constexpr double kDoubleClickSeconds = 0.35;
     const double now = Time().realNow;
     if (now < clickedAt_ + kDoubleClickSeconds) return;
     clickedAt_ = now;

@@ -25,7 +25,7 @@ public:
   /// A button that is not interactable is dimmed and swallows its taps.
   void SetInteractable(bool interactable);
   bool IsInteractable() const { return interactable_; }
-  /// For a button that spends: a click that follows the last one sooner than a double click's second is the same
+  /// For a button that spends: a click that follows the last one as quickly as a double click's second is the same
   /// click again, and does nothing.
   void TakeDoubleClickAsOne() { doubleClickAsOne_ = true; }
 
