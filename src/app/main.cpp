@@ -37,7 +37,14 @@ int Play(int argc, char** argv) {
   if (!options->configFile.empty()) ReadConfig(options->configFile);
   HushWayland();
   Window window = OpenWindow(options->windowSize);
-  window.SetIcon(ReadAsset("icon.svg"));
+  // The game plays as well under the system's own icon.
+  try {
+    const std::string icon = ReadAsset("icon.svg");
+    if (icon.empty()) throw std::runtime_error("the asset icon.svg is empty");
+    window.SetIcon(icon);
+  } catch (const std::runtime_error& error) {
+    LogError("{}", error.what());
+  }
   options->windowSize = window.PixelSize();
 
   const SystemClock clock;

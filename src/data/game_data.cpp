@@ -1,7 +1,6 @@
 #include "data/game_data.h"
 
 #include "data/campaign/progression.h"
-#include "data/lists/list_text.h"
 #include "data/lists/plist_data_binary.h"
 #include "data/lists/target_entry.h"
 #include "data/shared_preferences.h"
@@ -23,15 +22,13 @@ constexpr std::array<std::array<float, kRestaurantCount>, kDishKindCount> kBaseT
 constexpr std::array kBasePrices{GameData::mainPpricesORG, GameData::aptzPpricesORG, GameData::drnkPpricesORG,
                                  GameData::sidePpricesORG};
 
+/// A list that start-up took holds a price for each item: see PlistRawBinaryVar::IsCompleteFor.
 void ReadUpgradeCosts(const std::vector<std::string>& entries, std::span<int> first, std::span<int> second) {
   for (std::size_t item = 0; item < std::min(entries.size(), first.size()); ++item) {
-    if (const auto costs = SplitAt(entries[item], ','); costs.size() == 2) {
-      const std::optional<int> firstCost = ParseDecimal(costs[0]), secondCost = ParseDecimal(costs[1]);
-      if (firstCost.value_or(-1) < 0 || secondCost.value_or(-1) < 0)
-        return LogError("Upgrade cost \"{}\" is not two numbers", entries[item]);
-      first[item] = *firstCost;
-      second[item] = *secondCost;
-    }
+    const std::optional<UpgradeCosts> costs = ParseUpgradeCosts(entries[item]);
+    if (!costs) return LogError("Upgrade cost \"{}\" is not two numbers", entries[item]);
+    first[item] = costs->first;
+    second[item] = costs->second;
     Log("item: {} coins1up: {} coins2Up {}", item, first[item], second[item]);
   }
 }

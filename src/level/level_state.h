@@ -35,6 +35,8 @@ struct LevelState {
 
   bool isMedalCollected = false;
   bool didLossCustomer = false;
+  /// A dish went to the bin, or burned, where the level forbids it; paying to play on does not undo it.
+  bool didTrashDish = false, didBurnDish = false;
   bool candyUsed = false;
   bool cupcakeUsed = false;
   GameOverReason gameoverReason = GameOverReason::COINS;

@@ -50,4 +50,18 @@ bool IsReachedThreeStars(Run& run) {
   return progress && progress->score >= run.Shared<GameData>().StarsScore[2];
 }
 
+bool IsTargetMet(Run& run, std::string_view kind) {
+  const TargetHandler& targets = run.Shared<TargetHandler>();
+  const LevelState& level = run.Shared<LevelState>();
+  const SaveStore& prefs = run.Prefs();
+  if (kind == "coins") return level.totalMoneyMade >= targets.coins;
+  if (kind == "dishes") return prefs.GetInt(SharedPreferences::SoldDishes) >= targets.dishes;
+  if (kind == "likes") return prefs.GetInt(SharedPreferences::LikesFromCustomers) >= targets.likes;
+  if (kind == "nlc") return !level.didLossCustomer;
+  if (kind == "trash") return !level.didTrashDish;
+  if (kind == "burn") return !level.didBurnDish;
+  // The clock: a level that ends is one that kept to its time.
+  return kind == "time";
+}
+
 } // namespace zestova

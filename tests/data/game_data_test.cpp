@@ -31,6 +31,11 @@ TEST_F(GameDataTest, AnEntryChangesWhatItNamesAndABadOneChangesNothing) {
 
   ASSERT_TRUE(data.ReadTargetEntry("M=h+Time=200"));
   EXPECT_THAT(goals(), testing::FieldsAre(ElementsAre("200"), 420, 10, "h", 2));
+
+  // The bounds of what a level can play are themselves playable.
+  ASSERT_TRUE(data.ReadTargetEntry("T=1+ET=0+K=1"));
+  ASSERT_TRUE(data.ReadTargetEntry("T=100000+ET=600+K=3"));
+  EXPECT_THAT(goals(), testing::FieldsAre(ElementsAre("coins"), 100000, 600, "h", 3));
 }
 
 TEST_F(GameDataTest, ALevelThatWasWonReadsItsReplayEntry) {

@@ -25,8 +25,7 @@ TEST_F(Loading, TheBootScreenWaitsOnAFullBarForTheListsAndThenOpensTheMainMenu) 
   isDataSet = false;
   Wait(3);
   EXPECT_EQ(Screen(), kBootScreen);
-  // Its share of the bar is full; the main menu's own overlay fills the rest.
-  EXPECT_EQ(TextOf("Percent"), "50%");
+  EXPECT_EQ(TextOf("Percent"), "100%");
 
   isDataSet = true;
   WaitForScreen(kMainMenuScreen, 0.2);
@@ -67,12 +66,12 @@ TEST_F(Loading, TheScreenThatOpensLiftsItsOwnOverlayAndTakesTapsOnceItFades) {
   OpenThroughLoading(Game(), "Next");
   WaitUntil([&] { return Screen() == "Next"; });
   EXPECT_EQ(banners, 2);
-  // It goes on with the bar from where the overlay that left stopped.
-  EXPECT_EQ(TextOf("Percent"), "50%");
+  // Its own bar, from nothing.
+  EXPECT_EQ(TextOf("Percent"), "0%");
   TapOver("Beneath");
   EXPECT_EQ(presses, 0);
 
-  WaitUntil([&] { return CanTap("Beneath"); }, 1.2);
+  WaitUntil([&] { return CanTap("Beneath"); }, 1.5);
   EXPECT_EQ(TextOf("Percent"), "100%");
   EXPECT_TRUE(Shown("Canvas/Loading"));
   TapOver("Beneath");

@@ -3,10 +3,16 @@
 #include "data/remote/plist_orv_controler.h"
 #include "engine/core/files.h"
 #include "engine/draw/view.h"
+#include "services/promotion/custom_ad_data_handler.h"
+#include "support/debug_log.h"
+#include "support/full_disk.h"
 #include "support/journey.h"
 #include "support/loopback_server.h"
+#include "support/planted.h"
+#include "support/temp_folder.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 namespace zestova {
 namespace {
@@ -138,7 +144,11 @@ TEST_F(StartUp, ABadRestaurantListLeavesTheCacheInCharge) {
                                                  {ListText(incomplete), 200},
                                                  {"<key>flag</key><true/>" + good, 200},
                                                  {ListText(RestaurantEntries({{"DataL3", "T=many"}})), 200},
-                                                 {ListText(RestaurantEntries({{"Data2L20", "T=100001"}})), 200}};
+                                                 {ListText(RestaurantEntries({{"Data2L20", "T=100001"}})), 200},
+                                                 {ListText(RestaurantEntries({{"kUpg_1", "850"}})), 200},
+                                                 {ListText(RestaurantEntries({{"kUpg_6", "11,22,33"}})), 200},
+                                                 {ListText(RestaurantEntries({{"ppUpg_2", "3,four"}})), 200},
+                                                 {ListText(RestaurantEntries({{"ppUpg_4", "-3,4"}})), 200}};
   for (const auto& [body, status] : replies) {
     SCOPED_TRACE(body.substr(0, 200));
     server.Serve("/r6", body, status);
@@ -149,20 +159,87 @@ TEST_F(StartUp, ABadRestaurantListLeavesTheCacheInCharge) {
   }
 }
 
+/// Goals that no level can play: a clock ended at its first frame or of a billion seconds, a key that no win earns.
+TEST_F(StartUp, GoalsBeyondWhatALevelCanPlayLeaveTheCacheInChargeAndTheLogNamesThem) {
+  LaunchUntilReady();
+  ServeInfo({{"6-Hambur", "V2"}});
+  const std::pair<const char*, const char*> entries[] = {{"T=300+ET=-2147483648", "ET=-2147483648"},
+                                                         {"T=300+ET=2147483647", "ET=2147483647"},
+                                                         {"T=300+ET=-1", "ET=-1"},
+                                                         {"T=300+ET=601", "ET=601"},
+                                                         {"T=300+K=2147483647", "K=2147483647"},
+                                                         {"T=300+K=-2147483648", "K=-2147483648"},
+                                                         {"T=300+K=0", "K=0"},
+                                                         {"T=300+K=4", "K=4"},
+                                                         {"T=100001+ET=5", "T=100001"}};
+  for (const auto& [entry, part] : entries) {
+    SCOPED_TRACE(entry);
+    server.Serve("/r6", ListText(RestaurantEntries({{"DataL3", entry}})));
+    const std::string log = DebugLogOf([&] { LaunchUntilReady(); });
+    EXPECT_TRUE(PlaysServedList());
+    EXPECT_EQ(Prefs().GetString("PlistVersionR6"), "V1");
+    EXPECT_THAT(log, testing::HasSubstr(std::string(part) + " is "));
+  }
+}
+
 TEST_F(StartUp, ADamagedCacheFallsBackAndIsFetchedAgain) {
   LaunchUntilReady();
   const std::filesystem::path file = DataFolder() / "6GDF.pld";
   const std::string good = ReadFile(file).value();
-  std::string spoiled = good;
-  spoiled[spoiled.find("777")] = 'x';
+  std::string spoiledTarget = good, spoiledPrice = good;
+  spoiledTarget[spoiledTarget.find("777")] = 'x';
+  spoiledPrice[spoiledPrice.find("3,4")] = '-';
 
-  for (const std::string& bytes : {std::string(), good.substr(0, good.size() / 2), std::string("\x01"), spoiled}) {
+  for (const std::string& bytes :
+       {std::string(), good.substr(0, good.size() / 2), std::string("\x01"), spoiledTarget, spoiledPrice}) {
     ReplaceFile(file, bytes);
     LaunchUntilReady();
     EXPECT_FALSE(PlaysServedList());
     LaunchUntilReady();
     EXPECT_TRUE(PlaysServedList());
   }
+}
+
+TEST_F(StartUp, AnythingInPlaceOfACacheFileIsSetAsideUnderAFreeNameAndTheListKept) {
+  const TempFolder outside;
+  for (const Planted planted : {Planted::Folder, Planted::FullFolder}) {
+    SCOPED_TRACE(NameOf(planted));
+    const std::filesystem::path file = DataFolder() / "6GDF.pld";
+    std::filesystem::remove_all(file);
+    std::filesystem::remove_all(file.string() + ".damaged-2");
+    Prefs().Delete("PlistVersionR6");
+    Plant(planted, file, outside.Path());
+    const int before = server.RequestsFor("/r6");
+
+    LaunchUntilReady();
+    EXPECT_TRUE(PlaysServedList());
+    EXPECT_EQ(Prefs().GetString("PlistVersionR6"), "V1");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+    const std::string damaged = file.string() + (planted == Planted::Folder ? ".damaged" : ".damaged-2");
+    EXPECT_TRUE(StandsAsPlanted(planted, damaged, outside.Path()));
+
+    LaunchUntilReady();
+    EXPECT_TRUE(PlaysServedList());
+    EXPECT_EQ(server.RequestsFor("/r6"), before + 1) << "kept, and not fetched again";
+  }
+}
+
+TEST(CacheFiles, AFailedWriteIsLoggedOnceWithItsCause) {
+  const TempFolder folder;
+  const auto expectOneLine = [](const std::string& log, const std::string& file) {
+    std::size_t lines = 0;
+    for (std::size_t at = log.find(file); at != std::string::npos; at = log.find(file, at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << log;
+    EXPECT_THAT(log, testing::HasSubstr("the disk is full"));
+  };
+  // Records larger than the full disk below lets a file grow, unlike the log.
+  const std::string link(8192, 'x');
+  const PlistRawBinaryVar list{.plistTargets = {link}};
+  const AdInfo ads{.allowCustomAds = true, .allAdsDic = {{.adSsLink = link}}};
+  const FullDisk full(4096);
+  expectOneLine(DebugLogOf([&] { EXPECT_FALSE(PlistBinaryHandler(folder.Path()).SavePlistBinary(list, "6GDF")); }),
+                "6GDF.pld");
+  expectOneLine(DebugLogOf([&] { CustomAdDataHandler(folder.Path()).SaveCustomAdsData(ads); }), "CustomAdData.cad");
 }
 
 TEST_F(StartUp, AMissingNumberUsesTheFallbackAddress) {

@@ -5,6 +5,9 @@
 #include "sidegame/diner.h"
 #include "sidegame/order_board/mini_game.h"
 
+#include <fmt/format.h>
+#include <functional>
+
 namespace zestova::sidegame {
 
 class SideGameJourney : public Diner {
@@ -58,6 +61,70 @@ TEST_F(SideGameJourney, WinsThenLosesThreeTimesAndReturns) {
   EXPECT_TRUE(Prefs().GetString("AllLevels").starts_with("0!-1!-1!-1!-1!-1!3!0!-1!"));
   EXPECT_EQ(Prefs().GetInt("coins"), earned);
   EXPECT_EQ(wallet(), walletBefore);
+}
+
+// A lost level leaves the ladder one lower, and 0 below level 1; whatever way the player comes back, the next win
+// leads to the level after the one that was won.
+TEST_F(SideGameJourney, AWinClimbsFromTheLevelPlayedWhateverTheWayBack) {
+  struct Path {
+    const char* name;
+    int level;
+    std::function<void()> back;
+    int wonLevel;
+  };
+  const auto throughMap = [&](int level) {
+    return [this, level] {
+      Tap("ButtonMap");
+      ExpectMap();
+      EnterFromMap(level);
+    };
+  };
+  const auto restart = [this] {
+    Tap("ButtonRestart");
+    WaitForGoalPopup();
+    Begin();
+  };
+  const std::vector<Path> paths{
+      {"restart at 1", 1, restart, 1},
+      {"restart at 7", 7, restart, 7},
+      {"map at 1", 1, throughMap(1), 1},
+      {"quit at 1", 1,
+       [&] {
+         Kill();
+         Open("LevelsLayer");
+         EnterFromMap(1);
+       },
+       1},
+      {"pause and map at 7", 7,
+       [&] {
+         restart();
+         Tap("ButtonPause");
+         throughMap(6)();
+       },
+       6},
+  };
+  for (const Path& path : paths) {
+    SCOPED_TRACE(path.name);
+    Prefs().SetInt("MiniGameLevelProgress", path.level);
+    Prefs().SetInt("MiniGameLoseStar", 0);
+    Prefs().SetInt("coins", 0);
+    Prefs().SetInt("tutorialPassed", 1);
+    Open("LevelsLayer");
+    EnterFromMap(path.level);
+    RunOutTheClock();
+    ASSERT_TRUE(Shown("LoseMenu"));
+    path.back();
+    PlayUntilScore(Orders().goal);
+    RunOutTheClock();
+    ASSERT_TRUE(Shown("WinMenu"));
+    EXPECT_EQ(Ladder(), std::pair(path.wonLevel + 1, 0));
+    EXPECT_EQ(TextOf("LadderNote"), fmt::format("You are on level {} of the ladder", path.wonLevel + 1));
+    Tap("ButtonNext");
+    ExpectMap();
+    Tap("MiniGameBtn");
+    EXPECT_EQ(TextOf("MiniGamePanel/Body/well/ProgressBar/Pointer/LevelText"), std::to_string(path.wonLevel + 1));
+    Kill();
+  }
 }
 
 TEST_F(SideGameJourney, TheFirstLevelTeachesBurgersAndTips) {

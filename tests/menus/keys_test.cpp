@@ -31,6 +31,17 @@ TEST_F(Keys, MissingOnesCostTenGemsEach) {
   EXPECT_FALSE(Shown("BuyKeysBtn"));
 }
 
+TEST_F(Keys, AQuickDoubleClickPaysOnce) {
+  HaveWon(30, {23, 27});
+  BuyMissingKeys(45);
+  const Vec2 buy = CentreOf("BuyKeysBtn");
+  TapAt(buy);
+  TapAt(buy);
+  WaitUntilGone("KeysPopup");
+  EXPECT_EQ(Prefs().GetInt("diamondsCount"), 25);
+  EXPECT_EQ(Prefs().GetInt("Keys"), 30);
+}
+
 TEST_F(Keys, FindLeadsToTheFirstLevelWithoutOne) {
   HaveWon(44, {23, 27});
   OpenMap();

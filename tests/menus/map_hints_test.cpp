@@ -80,24 +80,72 @@ TEST_F(MapHints, ANewBoosterIsGivenOnceAndChosenWithoutLosingBoughtOnes) {
   }
 }
 
-TEST_F(MapHints, TheUpgradeHintsSpendNothingWhenTheFreeUpgradeIsTaken) {
+TEST_F(MapHints, TheUpgradeHintsLeftBeforeTheirEndDoNotComeBackOnceTheFreeUpgradeIsTaken) {
   HaveWon(3);
   ForgetHints({19, 20, 21, 22});
   Prefs().Delete("isUpgradeTutCompleted");
   Prefs().SetInt("coinsCount", 9000);
-  for (const char* lastTap : {"Chef", "Subject"}) {
-    OpenMap();
-    PickLevel(6, 4);
-    AnswerHint("Upgrade your Kitchen");
-    AnswerHint("You can Upgrade");
-    AnswerHint("You can See");
-    ReadHint();
-    Tap(lastTap);
-    if (CanTap("Free")) Tap("Free");
-  }
+  OpenMap();
+  PickLevel(6, 4);
+  AnswerHint("Upgrade your Kitchen");
+  AnswerHint("You can Upgrade");
+  AnswerHint("You can See");
+  ReadHint();
+  Tap("Chef");
+  if (CanTap("Free")) Tap("Free");
+
+  OpenMap();
+  PickLevel(6, 4);
+  Wait(1.5);
+  EXPECT_FALSE(HintIsUp());
   EXPECT_TRUE(Prefs().Flag("isUpgradeTutCompleted"));
   EXPECT_EQ(Prefs().GetInt("r6mainIng1"), 2);
   EXPECT_EQ(Prefs().GetInt("coinsCount"), 9000);
+}
+
+// The hints promise a free upgrade: the Steak House's main plates, the one upgrade there that costs nothing. A player
+// who took it from the map alone is told nothing, and no other upgrade is pressed for them.
+TEST_F(MapHints, TheUpgradeHintsPointOnlyAtAnUpgradeThatIsFree) {
+  struct Case {
+    std::vector<const char*> upgradedBefore;
+    /// Empty when the hints do not show.
+    std::string item, boughtKey;
+  };
+  for (const Case& c : {Case{{}, "Item0", "r6mainIng1"}, Case{{"r6mainIng3", "r6drink"}, "Item0", "r6mainIng1"},
+                        Case{{"r6mainIng1"}, "", ""}, Case{{"r6mainIng1", "r6mainIng3"}, "", ""}}) {
+    SCOPED_TRACE(c.item);
+    HaveWon(3);
+    ForgetHints({19, 20, 21, 22});
+    Prefs().Delete("isUpgradeTutCompleted");
+    Prefs().SetInt("coinsCount", 0);
+    for (const char* key : {"r6mainIng1", "r6mainIng3", "r6drink"}) Prefs().Delete(key);
+    for (const char* key : c.upgradedBefore) Prefs().SetInt(key, 2);
+    OpenMap();
+    PickLevel(6, 4);
+    if (c.item.empty()) {
+      Wait(1.5);
+      EXPECT_FALSE(HintIsUp());
+      EXPECT_TRUE(Prefs().Flag("isUpgradeTutCompleted"));
+      Kill();
+      EXPECT_EQ(Prefs().GetInt("r6mainIng3", 1), int(c.upgradedBefore.size()));
+      EXPECT_EQ(Prefs().GetInt("coinsCount"), 0);
+      continue;
+    }
+    AnswerHint("Upgrade your Kitchen");
+    ReadHint();
+    EXPECT_LT(Length(CentreOf("Subject") - CentreOf(c.item)), 120);
+    AnswerHint("You can Upgrade");
+    AnswerHint("You can See");
+    EXPECT_EQ(ReadHint(), "Press Free To get your First Upgrade!");
+    EXPECT_EQ(TextOf("PriceTxt"), "Free");
+    Tap("MessageBox/OkBtn");
+    if (CanTap("UpgradeBtb")) Tap("UpgradeBtb");
+    Wait(1);
+    EXPECT_FALSE(Shown("NotEnoughPopUp"));
+    EXPECT_EQ(Prefs().GetInt(c.boughtKey), 2);
+    EXPECT_EQ(Prefs().GetInt("coinsCount"), 0);
+    Kill();
+  }
 }
 
 TEST_F(MapHints, NewsOfChallengesAndAchievementsComeOneAfterTheOther) {

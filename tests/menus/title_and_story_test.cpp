@@ -2,10 +2,7 @@
 #include "data/game_data.h"
 #include "data/generator/target_handler.h"
 #include "data/screen_names.h"
-#include "engine/draw/text.h"
 #include "support/campaign_journey.h"
-
-#include <algorithm>
 
 namespace zestova {
 namespace {
@@ -14,18 +11,6 @@ struct TitleScreen : CampaignJourney {
   void Play() {
     Open(kMainMenuScreen);
     Tap("PlayBtn");
-  }
-  /// The loading bar's percentages, frame by frame, until `screen` has opened and lifted its overlay.
-  std::vector<int> BarUntilOpen(std::string_view screen) {
-    std::vector<int> shown;
-    WaitUntil(
-        [&] {
-          const Object* percent = Find("Loading/LoadingBar/Percent");
-          if (percent) shown.push_back(std::stoi(percent->Require<Text>().Get()));
-          return Screen() == screen && !percent;
-        },
-        20);
-    return shown;
   }
   void OpenStory() {
     Open(kMainMenuScreen);
@@ -51,28 +36,6 @@ TEST_F(TitleScreen, TheFirstPlayGoesStraightIntoTheFirstLevelAndLaterOnesToTheMa
   Prefs().SetFlag("DirectedGamePlay", true);
   Play();
   WaitForScreen(kMapScreen);
-}
-
-TEST_F(TitleScreen, TheLoadingBarOnlyEverMovesForwardFromPlayToTheKitchen) {
-  // Each way is one loading screen: the bar of the screen that leaves and the bar of the one that opens under it.
-  const auto expectForward = [](const std::vector<int>& bar) {
-    EXPECT_TRUE(std::ranges::is_sorted(bar)) << testing::PrintToString(bar);
-    EXPECT_EQ(bar.back(), 100);
-  };
-  for (const std::string_view story : {"NO", "YES"}) {
-    SCOPED_TRACE(story);
-    Open(kMainMenuScreen);
-    Prefs().SetString("IsStoryEnabled", std::string(story));
-    Tap("PlayBtn");
-    if (story == "YES") {
-      expectForward(BarUntilOpen(kStoryScreen));
-      for (int page = 0; page < 4; ++page) {
-        Tap("NextBtn");
-        Wait(0.4);
-      }
-    }
-    expectForward(BarUntilOpen(resSceneNames[6]));
-  }
 }
 
 TEST_F(TitleScreen, OffersTheDailyRewardAfterTheFirstRunAndSellsNoAdsOnce) {

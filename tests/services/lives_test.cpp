@@ -171,6 +171,17 @@ TEST_F(Living, QuittingALevelCostsALifeOnlyWhenConfirmed) {
   EXPECT_EQ(Game().time.scale, 1);
 }
 
+TEST_F(Living, AQuickDoubleClickOnQuitCostsOneLife) {
+  StartWithLives(3);
+  Game().Screens().Register("LevelsLayer", {[](Run&) {}});
+  Spawn("LooseLifePopup");
+  const Vec2 quit = CentreOf("Quit");
+  TapAt(quit);
+  TapAt(quit);
+  WaitForScreen("LevelsLayer");
+  EXPECT_EQ(Lives(), 2);
+}
+
 } // namespace
 
 } // namespace zestova

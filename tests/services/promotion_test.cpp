@@ -10,6 +10,7 @@
 #include "support/debug_log.h"
 #include "support/full_disk.h"
 #include "support/loopback_server.h"
+#include "support/planted.h"
 #include "support/services_journey.h"
 #include "support/temp_folder.h"
 
@@ -87,6 +88,33 @@ TEST_F(CrossPromotion, TheCacheStandsInForTheServerUnlessItIsDamaged) {
   EXPECT_FALSE(AnAdGetsReady());
 }
 
+TEST_F(CrossPromotion, AnythingInPlaceOfItsFilesIsSetAsideAndTheDownloadKept) {
+  const struct {
+    const char* name;
+    Planted planted;
+  } cases[] = {{"CustomAdData.cad", Planted::Folder},  {"CustomAdData.cad", Planted::FullFolder},
+               {"CustomAds/Ad0.jpg", Planted::Folder}, {"CustomAds/Ad0.jpg", Planted::FullFolder},
+               {"CustomAds", Planted::File},           {"CustomAds", Planted::Pipe}};
+  const TempFolder outside;
+  for (const auto& [name, planted] : cases) {
+    SCOPED_TRACE(fmt::format("{} in place of {}", NameOf(planted), name));
+    Prefs().Delete("adVersion0");
+    for (const char* file : {"CustomAdData.cad", "CustomAdData.cad.damaged", "CustomAds", "CustomAds.damaged"})
+      std::filesystem::remove_all(DataFolder() / file);
+    std::filesystem::create_directories((DataFolder() / name).parent_path());
+    Plant(planted, DataFolder() / name, outside.Path());
+    server.Serve("/list", Plist(kAllowed + Ad("https://games.example/0")));
+    server.Serve("/picture", EncodeJpeg(Pixels(32, 18)));
+    ASSERT_TRUE(AnAdGetsReady());
+    EXPECT_TRUE(StandsAsPlanted(planted, DataFolder() / (std::string(name) + ".damaged"), outside.Path()));
+
+    // Offline, the next start shows what the last one kept.
+    server.Misbehave("/list", LoopbackServer::Trouble::CutsOff);
+    server.Serve("/picture", "", 500);
+    EXPECT_TRUE(AnAdGetsReady());
+  }
+}
+
 TEST_F(CrossPromotion, ListsThatForbidAdsOrCannotBeReadShowNone) {
   const std::string ad = Ad("https://games.example/0");
   std::string deep;
@@ -145,7 +173,8 @@ TEST(CustomAdCache, LogsWhereEachPictureWentOrWhyItCouldNot) {
   }
   std::filesystem::remove_all(files / "CustomAds");
   ASSERT_TRUE(ReplaceFile(files / "CustomAds", "not a folder"));
-  expectFailure(std::make_error_code(std::errc::not_a_directory).message());
+  EXPECT_THAT(DebugLogOf([&] { EXPECT_TRUE(cache.SaveImage(0, picture)); }),
+              HasSubstr("CustomAds was not the game's own, and is set aside as CustomAds.damaged"));
 }
 
 } // namespace

@@ -94,6 +94,35 @@ TEST_F(Shopping, EveryProductIsBoughtByATapAndGrantsItsContents) {
   EXPECT_FALSE(CanTap("RemoveAdsBtn"));
 }
 
+// Two clicks closer than a double click's are one; two slower ones buy twice.
+TEST_F(Shopping, AQuickDoubleClickBuysOnce) {
+  const struct {
+    const char *tab, *button;
+    Holdings once, twice;
+  } cases[] = {
+      {"BoostersTab", "BuyBooster0", {0, 75, "1000000"}, {0, 50, "2000000"}},
+      {"BoostersTab", "BuyBooster3", {0, 85, "0001000"}, {0, 70, "0002000"}},
+      {"CoinsTab", "BuyCoins1", {1200, 100}, {2400, 100}},
+      {"GemsTab", "BuyGems1", {0, 160}, {0, 220}},
+      {"PacksTab", "BuyPack12", {0, 100, "3333333"}, {0, 100, "6666666"}},
+  };
+  Begin();
+  Spawn("Store");
+  for (const auto& [tab, button, once, twice] : cases) {
+    SCOPED_TRACE(button);
+    Prefs().DeleteAll();
+    Prefs().SetInt("diamondsCount", 100);
+    TapAndWait(tab);
+    const Vec2 at = CentreOf(button);
+    TapAt(at);
+    TapAt(at);
+    Wait(1);
+    EXPECT_EQ(HeldIn(Prefs(), Now()), once);
+    TapAndWait(button);
+    EXPECT_EQ(HeldIn(Prefs(), Now()), twice);
+  }
+}
+
 TEST_F(Shopping, TheDesktopStoreGrantsOnConfirmAndNothingOnCancel) {
   desktopServices = true;
   Begin();

@@ -162,6 +162,18 @@ TEST_F(Diner, AFreezeOutlastsAPauseAndAddedTimeStopsAtTheStart) {
   EXPECT_EQ(Prefs().GetInt("coins"), 400);
 }
 
+TEST_F(Diner, AQuickDoubleClickAddsTimeOnce) {
+  OpenLevel(21, 2000);
+  Begin();
+  Wait(25);
+  const int before = SecondsLeft();
+  const Vec2 button = CentreOf("AddTimeImage");
+  TapAt(button);
+  TapAt(button);
+  EXPECT_EQ(SecondsLeft(), before + 10);
+  EXPECT_EQ(Prefs().GetInt("coins"), 1500);
+}
+
 TEST_F(Diner, StartPowerUpsAreChargedOnceAndWork) {
   OpenLevel(2, 3400);
   for (const char* card : {"PowerslHolder/Hints", "PowerslHolder/Hints", "TipMaster", "HappyTime"}) Tap(card);

@@ -28,8 +28,9 @@ TEST(DinerLadder, EachLossInARowCostsMore) {
     SlipDownLadder(prefs);
     EXPECT_EQ(prefs.GetInt("MiniGameLevelProgress"), each.levelAfter) << each.level;
     EXPECT_EQ(prefs.GetInt("MiniGameLoseStar"), each.lossesAfter) << each.level;
-    ClimbLadder(prefs);
-    EXPECT_EQ(prefs.GetInt("MiniGameLevelProgress"), each.levelAfter + 1);
+    // The lost level played again, and won.
+    ClimbLadder(prefs, std::max(each.level, 1));
+    EXPECT_EQ(prefs.GetInt("MiniGameLevelProgress"), std::max(each.level, 1) + 1);
     EXPECT_EQ(prefs.GetInt("MiniGameLoseStar"), 0);
   }
 }

@@ -9,7 +9,8 @@
 
 namespace zestova {
 
-DriveSession::DriveSession(const std::filesystem::path& data, const std::vector<std::string>& before)
+DriveSession::DriveSession(const std::filesystem::path& data, const std::vector<std::string>& before,
+                           const std::vector<std::string>& options)
     : fifo_(folder_ / "commands") {
   // A program that has ended fails the next command rather than the whole test.
   std::signal(SIGPIPE, SIG_IGN);
@@ -17,6 +18,7 @@ DriveSession::DriveSession(const std::filesystem::path& data, const std::vector<
   std::vector<std::string> command{"sh", "-c", "exec \"$@\" < \"$0\"", fifo_};
   command.insert(command.end(), before.begin(), before.end());
   command.insert(command.end(), {Process::Built("zestova-drive"), "--data-dir", data});
+  command.insert(command.end(), options.begin(), options.end());
   process_.emplace(command);
   input_ = open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
 }

@@ -12,8 +12,9 @@ namespace zestova {
 /// The driving program on a data folder, given one command at a time, each once the one before has its answer.
 class DriveSession {
 public:
-  /// `before` begins the command, as as_player::Command() does.
-  explicit DriveSession(const std::filesystem::path& data, const std::vector<std::string>& before = {});
+  /// `before` begins the command, as as_player::Command() does; `options` follow the data folder's.
+  explicit DriveSession(const std::filesystem::path& data, const std::vector<std::string>& before = {},
+                        const std::vector<std::string>& options = {});
   DriveSession(const DriveSession&) = delete;
   ~DriveSession();
 

@@ -17,8 +17,11 @@ using namespace std::chrono_literals;
 
 Process::Process(std::vector<std::string> command, const std::string& input) {
   ReplaceFile(home_ / "input", input);
+  // Caches too are the child's own: the graphics driver keeps its shaders under XDG_CACHE_HOME, or else in the home
+  // that the password file gives, whatever HOME says.
   command.insert(command.begin(), {"env", "-uDISPLAY", "-uWAYLAND_DISPLAY", "-uSDL_VIDEODRIVER", "-uXDG_CONFIG_HOME",
-                                   "-uXDG_DATA_HOME", "HOME=" + home_.Path().string(),
+                                   "-uXDG_DATA_HOME", "-uMESA_SHADER_CACHE_DIR", "-uMESA_GLSL_CACHE_DIR",
+                                   "HOME=" + home_.Path().string(), "XDG_CACHE_HOME=" + (home_ / ".cache").string(),
                                    "XDG_RUNTIME_DIR=" + home_.Path().string(), "SDL_AUDIODRIVER=dummy"});
   std::vector<char*> arguments;
   for (std::string& word : command) arguments.push_back(word.data());

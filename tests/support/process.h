@@ -8,7 +8,8 @@
 
 namespace zestova {
 
-/// A real child process, with a home folder of its own. It is killed if it outlives this object.
+/// A real child process, with a home folder of its own that holds its caches too. It is killed if it outlives this
+/// object.
 class Process {
 public:
   /// The command is given to env(1), so it may begin with NAME=value. There is no display unless it names one.

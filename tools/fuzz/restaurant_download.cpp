@@ -1,14 +1,9 @@
 // A downloaded restaurant list taken in as at start-up, for a restaurant that the list's length picks, and then read
 // by the upgrade screen and the level generator. Seeds: the lists that ship with the game.
-#include "data/campaign/progression.h"
-#include "data/campaign/selection.h"
-#include "data/game_data.h"
-#include "data/generator/data_auto_generation.h"
 #include "data/lists/plist_data_binary.h"
 #include "engine/core/wall_clock.h"
-#include "engine/scene/run.h"
-#include "fuzz.h"
 #include "platform/platform.h"
+#include "restaurant_play.h"
 
 using namespace zestova;
 
@@ -27,14 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   DownloadedLists lists;
   lists[restaurant] = {.text = std::string(fuzz::Text(data, size)), .version = "V1"};
   run.Shared<PlistDataBinary>().SetDataDictionary(lists);
-
-  GameData& game = run.Shared<GameData>();
-  game.InitCoinsForKitchenUpgrade(restaurant);
-  game.InitCoinsForProductUpgrade(restaurant);
-  if (!game.InitTarget(restaurant, level)) return 0;
-  run.Shared<Selection>().resLevel = level;
-  DataAutoGeneration& generator = run.Shared<DataAutoGeneration>();
-  generator.SelectRestaurant(restaurant);
-  generator.GetDataBtnPressed();
+  fuzz::PlayRestaurant(run, restaurant, level);
   return 0;
 }

@@ -1,6 +1,6 @@
 #include "data/audio/sounds_data.h"
 
-#include "engine/core/files.h"
+#include "engine/core/json_asset.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -9,7 +9,7 @@
 namespace zestova {
 
 SoundsData SoundsData::Load(std::string_view catalogue) {
-  const auto file = nlohmann::json::parse(ReadAsset(fmt::format("sounds/{}.json", catalogue)));
+  const auto file = ReadJsonAsset(fmt::format("sounds/{}.json", catalogue));
   SoundsData data;
   for (const auto& entry : file.at("AllSounds")) {
     const std::string name = entry.at("sName");

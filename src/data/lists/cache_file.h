@@ -18,7 +18,8 @@ struct CacheLimits {
   ItemBounds bounds;
 };
 
-/// A crash or a failure leaves the file as it was. A record that would not be read back is not written.
+/// A crash or a failure leaves the file as it was, and a failure says why in the log. A record that would not be read
+/// back is not written. Whatever stands in the file's place, a folder too, is set aside, so that the record is kept.
 template <class Record>
 bool WriteCacheFile(const std::filesystem::path& file, const Record& record, const CacheLimits& limits) {
   std::string bytes;
@@ -27,7 +28,10 @@ bool WriteCacheFile(const std::filesystem::path& file, const Record& record, con
     LogError("{} is not written: the record is larger than a download", file.string());
     return false;
   }
-  return bool(ReplaceFile(file, bytes));
+  MakeRoomFor(file, std::filesystem::file_type::regular);
+  const Written written = ReplaceFile(file, bytes);
+  if (!written) LogError("{} is not written: {}", file.string(), Cause(written.fault));
+  return bool(written);
 }
 
 /// Nothing when the file is missing, damaged or holds something else.

@@ -1,6 +1,7 @@
 #include "data/lists/restaurant_record.h"
 
 #include "data/campaign/progression.h"
+#include "data/lists/list_text.h"
 #include "data/lists/target_entry.h"
 #include "engine/core/log.h"
 #include "engine/save/save_store.h"
@@ -14,6 +15,10 @@ constexpr int kKitchenItems = 6, kProducts = 4;
 
 bool AreTargetsUsable(const std::vector<std::string>& entries) {
   return std::ranges::all_of(entries, [](const std::string& entry) { return TargetEntry::Parse(entry).has_value(); });
+}
+
+bool ArePricesUsable(const std::vector<std::string>& entries) {
+  return std::ranges::all_of(entries, [](const std::string& entry) { return ParseUpgradeCosts(entry).has_value(); });
 }
 
 std::size_t TextLength(const std::vector<std::string>& entries) {
@@ -31,7 +36,16 @@ bool PlistRawBinaryVar::IsCompleteFor(int restaurant) const {
   // A cache file holds what a list held, so it is no longer than a list that is read.
   const std::size_t length = TextLength(plistTargets) + TextLength(plistTargets2) + TextLength(kitchenUpgradePrices) +
                              TextLength(productUpgradePrices);
-  return isWhole && length <= kLongestFlatList && AreTargetsUsable(plistTargets) && AreTargetsUsable(plistTargets2);
+  return isWhole && length <= kLongestFlatList && AreTargetsUsable(plistTargets) && AreTargetsUsable(plistTargets2) &&
+         ArePricesUsable(kitchenUpgradePrices) && ArePricesUsable(productUpgradePrices);
+}
+
+std::optional<UpgradeCosts> ParseUpgradeCosts(std::string_view entry) {
+  const std::vector<std::string_view> costs = SplitAt(entry, ',');
+  if (costs.size() != 2) return std::nullopt;
+  const std::optional<int> first = ParseDecimal(costs[0]), second = ParseDecimal(costs[1]);
+  if (first.value_or(-1) < 0 || second.value_or(-1) < 0) return std::nullopt;
+  return UpgradeCosts{*first, *second};
 }
 
 std::optional<PlistRawBinaryVar> SetDataFromDictionary(const PropertyList& dictionary, int resNum) {

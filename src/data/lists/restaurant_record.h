@@ -17,10 +17,17 @@ struct PlistRawBinaryVar {
   /// "first,second" for each upgrade item.
   std::vector<std::string> kitchenUpgradePrices, productUpgradePrices;
 
-  /// It holds every entry that the restaurant needs, and each target entry can be read.
+  /// It holds every entry that the restaurant needs, and each target entry and upgrade price can be read.
   bool IsCompleteFor(int restaurant) const;
   bool operator==(const PlistRawBinaryVar&) const = default;
 };
+
+/// What an upgrade item's first and second upgrade cost.
+struct UpgradeCosts {
+  int first = 0, second = 0;
+};
+/// An upgrade price entry, "850,1000": two numbers, neither below zero. Nothing for anything else.
+std::optional<UpgradeCosts> ParseUpgradeCosts(std::string_view entry);
 
 /// Nothing, with the reason in the log, unless the list is complete.
 std::optional<PlistRawBinaryVar> SetDataFromDictionary(const PropertyList& dictionary, int resNum);

@@ -12,6 +12,10 @@ namespace zestova {
 struct TargetEntry {
   /// Entries come from the network, and the generator's work grows with the goal.
   static constexpr int kHighestCoinGoal = 100'000;
+  /// Ten minutes more than the generated time; the lists that ship give at most 90 seconds.
+  static constexpr int kMostExtraSeconds = 600;
+  /// The stars that a won level gives.
+  static constexpr int kMostStars = 3;
 
   std::vector<std::string> kinds;
   std::optional<int> coinGoal, extraSeconds, starsForKey;

@@ -15,6 +15,9 @@ namespace zestova {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
+/// The fresh bar of a screen that opens under its overlay rises into place where the full one of the screen that
+/// left stood, so that the change reads as the next step rather than a bar that lost its fill.
+constexpr float kFreshBarSeconds = 0.25f, kFreshBarRise = 18;
 // Up from the bottom edge, where the banner may lie, and below the front of the table in the picture.
 constexpr float kBarY = 100, kTipY = 186;
 constexpr Vec2 kBarSize{560, 46};
@@ -41,8 +44,10 @@ void AddTipLine(Object& root) {
 /// with the plates on it, stays above the tip and the bar.
 Image& AddTable(Object& root) {
   constexpr std::string_view kFirst = "loading/background-1";
-  const Vec2 picture = root.Game().Art().Get(kFirst)->box.Size();
   const Vec2 canvas = root.Game().View().CanvasSize();
+  // Without its pictures, which is a fault of its own, the overlay still covers the screen.
+  const Sprite* first = root.Game().Art().Get(kFirst);
+  const Vec2 picture = first ? first->box.Size() : canvas;
   const Vec2 size = picture * std::max(canvas.x / picture.x, canvas.y / picture.y);
   Image& table = AddImage(root, kFirst, {0, size.y / 2}, size);
   table.Self().Anchor(anchor::kBottom);
@@ -62,15 +67,22 @@ void BuildLoadingOverlay(Object& root) {
   percent.Self().name = "Percent";
   AddBobbingChef(bar);
 
+  Image& title = AddImage(root, "title/logo", kLogoAt, kLogoSize);
+  title.Self().Anchor(anchor::kTop).Hide();
+
   Animator& animator = root.Add<Animator>(Clock::Real);
-  LoadingScript& overlay =
-      root.Add<LoadingScript>(LoadingScript::Parts{background, fill, percent, animator, shade.Require<TapArea>()});
+  LoadingScript& overlay = root.Add<LoadingScript>(
+      LoadingScript::Parts{background, fill, percent, title, animator, shade.Require<TapArea>()});
   animator.State(LoadingScript::kOpenState)
       .Track(root, Property::Alpha, {{0, 0}, {kFadeSeconds, 1}})
+      .Track(bar, Property::Alpha, {{0, 1}})
+      .Track(bar, Property::OffsetY, {{0, 0}})
       .OnEnd(overlay, [&overlay] { overlay.StartLoading(); });
-  animator.State(LoadingScript::kCoverState).Track(root, Property::Alpha, {{0, 1}}).OnEnd(overlay, [&overlay] {
-    overlay.StartLoading();
-  });
+  animator.State(LoadingScript::kCoverState)
+      .Track(root, Property::Alpha, {{0, 1}})
+      .Track(bar, Property::Alpha, {{0, 0}, {kFreshBarSeconds, 1}})
+      .Track(bar, Property::OffsetY, {{0, kFreshBarRise}, {kFreshBarSeconds, 0, Ease::Out}})
+      .OnEnd(overlay, [&overlay] { overlay.StartLoading(); });
   animator.State(LoadingScript::kCloseState)
       .Track(root, Property::Alpha, {{0, 1}, {kFadeSeconds, 0}})
       .OnEnd(overlay, [&overlay] { overlay.DisableMePlease(); });
@@ -79,7 +91,6 @@ void BuildLoadingOverlay(Object& root) {
 void BuildBootScreen(Run& run) {
   LoadingScript& overlay = LoadingOverlay(run);
   overlay.allowLoadingScene = true;
-  AddImage(overlay.Self(), "title/logo", kLogoAt, kLogoSize).Self().Anchor(anchor::kTop);
   overlay.Self().Show();
 }
 

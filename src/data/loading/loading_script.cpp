@@ -18,9 +18,6 @@ namespace {
 constexpr std::array kBackgrounds{"loading/background-1", "loading/background-2", "loading/background-3"};
 constexpr float kSecondsBeforeLoading = 0.9f;
 constexpr float kLoadedAhead = 0.9f;
-/// The part of the bar that leaving a screen fills, when the next one opens under its own overlay, which fills the
-/// rest.
-constexpr float kLeavingShare = 0.5f;
 
 } // namespace
 
@@ -35,7 +32,10 @@ void LoadingScript::OnEnabled() {
   isAnimPlayComplete_ = called_ = canLoadScene_ = false;
   const bool booting = allowLoadingScene && Game().Screens().Current() == kBootScreen;
   if (booting) handOff.SceneToBeLoaded = kMainMenuScreen;
-  ShareTheBar();
+  handOff.title = booting || (handOff.title && coverAtOnce && !allowLoadingScene);
+  if (parts_.title) parts_.title->Self().Show(handOff.title);
+  // Every showing fills a bar of its own: the one that leaves switches on a full bar, and the one that lifts from the
+  // screen that opens starts again from nothing.
   SetFill(0);
   parts_.shield->SetEnabled(true);
 
@@ -44,15 +44,6 @@ void LoadingScript::OnEnabled() {
   } else {
     parts_.animator->Play(std::exchange(coverAtOnce, false) ? kCoverState : kOpenState);
   }
-}
-
-// Leaving for a screen that opens under its own overlay fills the first part of the bar, and that overlay the rest.
-void LoadingScript::ShareTheBar() {
-  const LoadingHandOff& handOff = Shared<LoadingHandOff>();
-  const bool leaving = allowLoadingScene && Game().Screens().CoveredOnArrival(handOff.SceneToBeLoaded);
-  const bool arriving = !allowLoadingScene && coverAtOnce;
-  shownFrom_ = arriving ? std::clamp(handOff.barShown, 0.f, 1.f) : 0;
-  shownSpan_ = leaving ? kLeavingShare : 1 - shownFrom_;
 }
 
 void LoadingScript::StartLoading() {
@@ -107,10 +98,8 @@ void LoadingScript::Close() {
 
 void LoadingScript::SetFill(float fill) {
   fill_ = std::clamp(fill, 0.f, 1.f);
-  const float shown = shownFrom_ + fill_ * shownSpan_;
-  parts_.loadingBar->SetFill(shown);
-  parts_.percent->Set(fmt::format("{:.0f}%", shown * 100));
-  Shared<LoadingHandOff>().barShown = shown;
+  parts_.loadingBar->SetFill(fill_);
+  parts_.percent->Set(fmt::format("{:.0f}%", fill_ * 100));
 }
 
 LoadingScript& LoadingOverlay(Run& run) {

@@ -22,9 +22,8 @@ struct LoadingHandOff {
   bool arriving = false;
   /// The picture of the overlay shown last.
   std::string background;
-  /// How much of the bar the overlay shown last showed filled. A screen that opens under its own overlay goes on
-  /// from there, so that the player sees one bar fill once for the two loads.
-  float barShown = 0;
+  /// The overlay shown last showed the game's title, as the first screen's does.
+  bool title = false;
 };
 
 /// The loading overlay, on the root of the template "Loading". Shown with `allowLoadingScene` it fills its bar and
@@ -36,6 +35,9 @@ public:
     Handle<Image> background;
     Handle<Image> loadingBar;
     Handle<Text> percent;
+    /// Shown on the first screen, and on the overlay of the screen that opens from there, which lifts to show the
+    /// title of its own beneath.
+    Handle<Image> title;
     Handle<Animator> animator;
     /// Keeps taps from the screen beneath.
     Handle<TapArea> shield;
@@ -61,16 +63,13 @@ public:
 
 private:
   Routine Load();
-  void ShareTheBar();
   void SetFill(float fill);
   void Advance();
   void Close();
 
   Parts parts_;
   bool called_ = false, internetAvailable_ = false, canLoadScene_ = false, isAnimPlayComplete_ = false;
-  /// From 0 to 1, the time that this overlay has filled for; the bar shows it as the part from `shownFrom_` that is
-  /// `shownSpan_` long.
-  float fill_ = 0, shownFrom_ = 0, shownSpan_ = 1;
+  float fill_ = 0;
 };
 
 /// The current screen's overlay. A screen that has none gets a hidden one.

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -25,6 +27,9 @@ private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+/// Says once in the log that work meant to go aside is done in place, and why.
+void NoThreadForWorkAside(const std::system_error& refusal);
+
 /// Counts as work under way from the moment an Aside is made until its work ends.
 class WorkUnderWay {
 public:
@@ -46,20 +51,30 @@ private:
 /// The work shares nothing with the game but the log and the files that it is given: it reads no save and touches no
 /// run. Letting go of it before it is done waits for it, so that a file being written is whole when the game ends;
 /// once it is done, its thread ends by itself, so that no frame waits for that either.
+///
+/// Where no thread can be made (a player's limit of processes, or of memory), the work is done in place, within the
+/// frame that makes the Aside: slower, but done.
 template <class Result>
 class Aside {
 public:
   template <class Work>
   explicit Aside(Work work) {
-    std::packaged_task<Result()> task([work = std::move(work), underWay = WorkUnderWay()]() mutable {
-      const WorkUnderWay ending = std::move(underWay);
-      return work();
-    });
-    result_ = task.get_future();
-    thread_ = std::thread(std::move(task));
+    auto task =
+        std::make_shared<std::packaged_task<Result()>>([work = std::move(work), underWay = WorkUnderWay()]() mutable {
+          const WorkUnderWay ending = std::move(underWay);
+          return work();
+        });
+    result_ = task->get_future();
+    try {
+      thread_ = std::thread([task] { (*task)(); });
+    } catch (const std::system_error& refusal) {
+      NoThreadForWorkAside(refusal);
+      (*task)();
+    }
   }
   Aside(const Aside&) = delete;
   ~Aside() {
+    if (!thread_.joinable()) return;
     // A result that was taken is done.
     if (!result_.valid() || IsDone()) {
       thread_.detach();

@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include "engine/core/descriptor.h"
+#include "engine/core/log.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -156,6 +157,15 @@ std::optional<fs::path> SetAside(const fs::path& file) {
   });
 }
 
+bool MakeRoomFor(const fs::path& place, fs::file_type kind) {
+  std::error_code error;
+  const fs::file_type standing = fs::symlink_status(place, error).type();
+  if (standing == fs::file_type::not_found || standing == kind) return true;
+  const std::optional<fs::path> aside = SetAside(place);
+  if (aside) LogError("{} was not the game's own, and is set aside as {}", place.string(), aside->filename().string());
+  return aside.has_value();
+}
+
 Appended AppendToFile(const fs::path& file, std::string_view bytes) {
   const int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
   const Descriptor out(open(file.c_str(), flags, 0666));
@@ -180,9 +190,10 @@ fs::path AssetFolder() {
 }
 
 std::string ReadAsset(std::string_view path) {
-  std::optional<std::string> bytes = ReadFile(AssetFolder() / path, kLargestFile, Links::Follow);
-  if (!bytes) throw std::runtime_error("missing asset " + std::string(path));
-  return std::move(*bytes);
+  FileBytes read = ReadRegularFile(AssetFolder() / path, kLargestFile, Links::Follow);
+  if (!read.bytes)
+    throw std::runtime_error(fmt::format("the asset {} cannot be used: {}", path, WhyUnread(read, kLargestFile)));
+  return std::move(*read.bytes);
 }
 
 } // namespace zestova

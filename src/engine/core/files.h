@@ -64,6 +64,11 @@ std::optional<std::filesystem::path> MoveToFreeName(const std::filesystem::path&
 /// Moves what stands at `file` aside, as "<file>.damaged" or, when that is taken, "<file>.damaged-2" and so on.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
 
+/// Sets aside, as SetAside does and with a line in the log, whatever stands at `place` (never followed) that is not a
+/// `kind` of the game's own: a link, a pipe, a folder in place of a file, a file in place of a folder. False when it
+/// could not be moved, and stays in the way.
+bool MakeRoomFor(const std::filesystem::path& place, std::filesystem::file_type kind);
+
 /// NotWritable: a file stands there that the player may not write, in a folder that may still be writable.
 enum class Appended { Yes, NotRegular, NotWritable, Failed };
 
@@ -74,7 +79,7 @@ Appended AppendToFile(const std::filesystem::path& file, std::string_view bytes)
 /// The baked assets: beside the program in a build folder, under share/ once installed.
 std::filesystem::path AssetFolder();
 
-/// A file below AssetFolder(). Throws when it is missing.
+/// A file below AssetFolder(). Throws, saying why, when it cannot be read.
 std::string ReadAsset(std::string_view path);
 
 } // namespace zestova

@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 
 #include <array>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace zestova {
@@ -49,21 +50,43 @@ const std::vector<const Texture*>& Art::Pages(std::string_view atlas) {
   const std::string name(atlas);
   std::vector<const Texture*>& pages = atlases_[name];
   const std::filesystem::path file = std::filesystem::path("art") / (name + ".json");
-  const std::optional<std::string> text = ReadFile(AssetFolder() / file, kLargestFile, Links::Follow);
-  if (!text) return pages;
-
-  const auto index = nlohmann::json::parse(*text);
-  for (const nlohmann::json& entry : index.at("pages")) {
-    Texture& page = pages_.emplace_back();
-    page.file = file.parent_path() / entry.at("file").get<std::string>();
-    page.size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
-    pages.push_back(&page);
+  const FileBytes read = ReadRegularFile(AssetFolder() / file, kLargestFile, Links::Follow);
+  // A sprite's name is tried at each of its slashes, so most names asked for have no index: only one that is there
+  // and cannot be used is a fault.
+  if (read.fault == ReadFault::Missing) return pages;
+  if (!read.bytes) {
+    faults_.Report(fmt::format("the atlas index {} cannot be used: {}", file.string(), WhyUnread(read, kLargestFile)));
+    return pages;
   }
-  for (const auto& [id, entry] : index.at("sprites").items()) {
-    const std::string fullName = std::string(name).append("/").append(id);
-    sprites_[fullName] = ReadSprite(fullName, entry, *pages.at(entry.at("page").get<int>()));
+  try {
+    ReadIndex(name, *read.bytes);
+  } catch (const std::exception& error) {
+    faults_.Report(fmt::format("the atlas index {} is damaged: {}", file.string(), error.what()));
   }
   return pages;
+}
+
+// All of an index or nothing: its pages and sprites are kept only once every one of them has been read.
+void Art::ReadIndex(const std::string& atlas, std::string_view text) {
+  const auto index = nlohmann::json::parse(text);
+  std::vector<Texture> pages;
+  for (const nlohmann::json& entry : index.at("pages")) {
+    Texture& page = pages.emplace_back();
+    page.file = "art/" + entry.at("file").get<std::string>();
+    page.size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
+  }
+  std::vector<std::pair<Sprite, std::size_t>> sprites;
+  for (const auto& [id, entry] : index.at("sprites").items()) {
+    const std::string fullName = atlas + "/" + id;
+    const auto page = entry.at("page").get<std::size_t>();
+    sprites.emplace_back(ReadSprite(fullName, entry, pages.at(page)), page);
+  }
+  std::vector<const Texture*>& kept = atlases_[atlas];
+  for (Texture& page : pages) kept.push_back(&pages_.emplace_back(std::move(page)));
+  for (auto& [sprite, page] : sprites) {
+    sprite.texture = kept[page];
+    sprites_[sprite.name] = std::move(sprite);
+  }
 }
 
 void Art::Adopt(std::string name, Pixels pixels) {

@@ -50,6 +50,7 @@ public:
 
 private:
   const Sprite* Find(std::string_view name);
+  void ReadIndex(const std::string& atlas, std::string_view text);
 
   Faults& faults_;
   StringMap<Sprite> sprites_;

@@ -1,5 +1,6 @@
 #include "engine/draw/capture.h"
 
+#include "engine/core/faults.h"
 #include "engine/core/files.h"
 #include "engine/draw/art.h"
 #include "engine/draw/draw_list.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace zestova {
 
@@ -71,12 +73,18 @@ Pixels CaptureScreen(Run& run) {
   Pixels frame(int(list.WindowSize().x), int(list.WindowSize().y));
   for (std::size_t alpha = 3; alpha < frame.rgba.size(); alpha += 4) frame.rgba[alpha] = 255;
 
-  std::map<const Texture*, Pixels> pages;
+  std::map<const Texture*, std::optional<Pixels>> pages;
   for (const DrawList::Batch& batch : list.Batches()) {
     const Texture& texture = *batch.texture;
-    if (!texture.file.empty() && !pages.contains(&texture)) pages[&texture] = DecodePage(ReadAsset(texture.file));
-    for (const Quad& quad : batch.quads)
-      Paint(frame, batch, quad, texture.file.empty() ? texture.pixels : pages[&texture]);
+    const Pixels* pixels = &texture.pixels;
+    if (!texture.file.empty()) {
+      // A page that cannot be read is left out, as the window leaves it out, and is a fault.
+      const auto [page, isNew] = pages.try_emplace(&texture);
+      if (isNew) run.faults.Contain([&] { page->second = DecodePage(ReadAsset(texture.file), texture.file); });
+      if (!page->second) continue;
+      pixels = &*page->second;
+    }
+    for (const Quad& quad : batch.quads) Paint(frame, batch, quad, *pixels);
   }
   return frame;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fmt/format.h>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -81,7 +82,7 @@ struct Font::Faces {
   TTF_Font* At(int size) {
     if (const auto found = bySize.find(size); found != bySize.end()) return found->second;
     TTF_Font* face = TTF_OpenFont((AssetFolder() / "font.otf").c_str(), size);
-    if (!face) throw std::runtime_error("missing asset font.otf");
+    if (!face) throw std::runtime_error(fmt::format("the asset font.otf cannot be used: {}", TTF_GetError()));
     TTF_SetFontHinting(face, TTF_HINTING_NONE);
     return bySize[size] = face;
   }

@@ -13,23 +13,24 @@ constexpr int kLongestSide = 8192;
 constexpr int kSeen = 0, kSmallStep = 1, kGreenStep = 2;
 constexpr int kNewColour = 0xfe, kNewColourAndAlpha = 0xff;
 
-[[noreturn]] void ThrowDamaged() {
-  throw std::runtime_error("an atlas page is damaged");
+[[noreturn]] void ThrowDamaged(const std::string& name) {
+  throw std::runtime_error(name + " is damaged");
 }
 
-int SideAt(const std::string& file, std::size_t at) {
+int SideAt(const std::string& file, std::size_t at, const std::string& name) {
   std::uint32_t side = 0;
   for (const char byte : file.substr(at, 4)) side = side << 8 | std::uint8_t(byte);
-  if (side == 0 || side > kLongestSide) ThrowDamaged();
+  if (side == 0 || side > kLongestSide) ThrowDamaged(name);
   return int(side);
 }
 
 } // namespace
 
-PageReader::PageReader(std::string file) : file_(std::move(file)), next_(kHeaderBytes) {
-  if (file_.size() < kHeaderBytes + kEndMarkBytes || !file_.starts_with("qoif")) ThrowDamaged();
-  width_ = SideAt(file_, 4);
-  height_ = SideAt(file_, 8);
+PageReader::PageReader(std::string file, std::string name)
+    : file_(std::move(file)), name_(std::move(name)), next_(kHeaderBytes) {
+  if (file_.size() < kHeaderBytes + kEndMarkBytes || !file_.starts_with("qoif")) ThrowDamaged(name_);
+  width_ = SideAt(file_, 4, name_);
+  height_ = SideAt(file_, 8, name_);
 }
 
 int PageReader::ReadRows(std::span<std::uint8_t> rgba) {
@@ -44,7 +45,7 @@ int PageReader::ReadRows(std::span<std::uint8_t> rgba) {
   std::uint8_t* out = rgba.data();
   for (int left = rows * width_; left > 0;) {
     if (repeats == 0) {
-      if (in >= endMark) ThrowDamaged();
+      if (in >= endMark) ThrowDamaged(name_);
       const int code = *in++, kind = code >> 6, value = code & 63;
       repeats = 1;
       if (kind == kSeen) {

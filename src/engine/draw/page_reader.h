@@ -8,10 +8,10 @@
 namespace zestova {
 
 /// Decodes an atlas page, a QOI file from the baker, a few rows at a time, so that it never has to lie in memory whole.
-/// It throws when the file is damaged.
+/// It throws, giving its name, when the file is damaged.
 class PageReader {
 public:
-  explicit PageReader(std::string file);
+  explicit PageReader(std::string file, std::string name = "an atlas page");
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -23,7 +23,7 @@ public:
 private:
   using Pixel = std::array<std::uint8_t, 4>;
 
-  std::string file_;
+  std::string file_, name_;
   std::size_t next_;
   int width_ = 0, height_ = 0, rowsRead_ = 0;
   std::array<Pixel, 64> seen_{};

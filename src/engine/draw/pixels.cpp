@@ -73,8 +73,8 @@ std::optional<Pixels> DecodePicture(std::string_view bytes, int longestSide) {
   return Decode(bytes, png ? IMG_LoadPNG_RW : IMG_LoadJPG_RW);
 }
 
-Pixels DecodePage(std::string_view bytes) {
-  PageReader reader{std::string(bytes)};
+Pixels DecodePage(std::string_view bytes, std::string name) {
+  PageReader reader{std::string(bytes), std::move(name)};
   Pixels page(reader.Width(), reader.Height());
   reader.ReadRows(page.rgba);
   return page;

@@ -25,7 +25,7 @@ struct Pixels {
 /// `longestSide`, which is tested before anything is decoded.
 std::optional<Pixels> DecodePicture(std::string_view bytes, int longestSide);
 /// An atlas page of our own. Throws when it is damaged.
-Pixels DecodePage(std::string_view bytes);
+Pixels DecodePage(std::string_view bytes, std::string name = "an atlas page");
 std::string EncodePng(const Pixels& pixels);
 std::string EncodeJpeg(const Pixels& pixels);
 

@@ -21,10 +21,12 @@ std::vector<std::string> KeysOf(const auto& map) {
   return keys;
 }
 
-void WantPagesOf(const ScreenPlan& plan, Art& art) {
+void WantPagesOf(const ScreenPlan& plan, Run& run) {
+  Art& art = run.Art();
   art.wanted.clear();
   for (const std::string& atlas : plan.atlases) {
     const auto& pages = art.Pages(atlas);
+    if (pages.empty()) run.faults.Report(fmt::format("the screen's atlas {} has no pages", atlas));
     art.wanted.insert(art.wanted.end(), pages.begin(), pages.end());
   }
 }
@@ -37,11 +39,6 @@ void Screens::Register(std::string name, ScreenPlan plan) {
 
 std::vector<std::string> Screens::Names() const {
   return KeysOf(plans_);
-}
-
-bool Screens::CoveredOnArrival(std::string_view name) const {
-  const auto plan = plans_.find(name);
-  return plan != plans_.end() && plan->second.coveredOnArrival;
 }
 
 bool Screens::Check(std::string_view name) const {
@@ -57,7 +54,7 @@ void Screens::LoadAhead(std::string_view name) {
   if (!Check(name)) return;
   ahead_ = name;
   pagesAhead_ = 0;
-  WantPagesOf(plans_.find(name)->second, run_.Art());
+  WantPagesOf(plans_.find(name)->second, run_);
 }
 
 float Screens::AheadProgress() const {
@@ -80,7 +77,7 @@ void Screens::EndFrame() {
   Log("Screen: {}", current_);
 
   const ScreenPlan& plan = plans_.at(current_);
-  WantPagesOf(plan, run_.Art());
+  WantPagesOf(plan, run_);
   run_.time.screenLoadedAt = run_.time.now;
   run_.View().camera = {};
   run_.View().SetOrientation(plan.orientation);

@@ -29,8 +29,6 @@ public:
 
   void Register(std::string name, ScreenPlan plan);
   bool Has(std::string_view name) const { return plans_.contains(name); }
-  /// False for a screen that is not known.
-  bool CoveredOnArrival(std::string_view name) const;
   std::vector<std::string> Names() const;
   const std::string& Current() const { return current_; }
 

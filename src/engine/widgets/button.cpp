@@ -12,7 +12,16 @@ void Button::SetInteractable(bool interactable) {
 }
 
 void Button::OnClick() {
-  if (interactable_) clicked.Emit();
+  if (!interactable_) return;
+  if (doubleClickAsOne_) {
+    // A quick double click's second click comes within this; a player who means to buy again, or to try again after
+    // the store said no, takes longer.
+    constexpr double kDoubleClickSeconds = 0.35;
+    const double now = Time().realNow;
+    if (now < clickedAt_ + kDoubleClickSeconds) return;
+    clickedAt_ = now;
+  }
+  clicked.Emit();
 }
 
 void Button::OnDisabled() {

@@ -25,6 +25,9 @@ public:
   /// A button that is not interactable is dimmed and swallows its taps.
   void SetInteractable(bool interactable);
   bool IsInteractable() const { return interactable_; }
+  /// For a button that spends: a click that follows the last one as quickly as a double click's second is the same
+  /// click again, and does nothing.
+  void TakeDoubleClickAsOne() { doubleClickAsOne_ = true; }
 
   void OnPress() override { pressed_ = true; }
   void OnRelease() override { pressed_ = false; }
@@ -36,7 +39,8 @@ public:
 
 private:
   Handle<Object> face_;
-  bool interactable_ = true, hovered_ = false, pressed_ = false;
+  bool interactable_ = true, hovered_ = false, pressed_ = false, doubleClickAsOne_ = false;
+  double clickedAt_ = -1e9;
 };
 
 } // namespace zestova

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <exception>
+#include <system_error>
 #include <thread>
 
 namespace zestova {
@@ -67,23 +68,30 @@ void TextureCache::FetchTogether(const std::vector<const Texture*>& pages) {
   }
   std::vector<std::jthread> workers;
   for (Decoded& each : decoded) {
-    workers.emplace_back([&each] {
+    const auto decode = [&each] {
       try {
-        PageReader reader(ReadAsset(each.page->file));
+        PageReader reader(ReadAsset(each.page->file), each.page->file);
         each.rgba.resize(std::size_t(reader.Width()) * reader.Height() * 4);
         reader.ReadRows(each.rgba);
         each.opaque = AllOpaque(each.rgba);
       } catch (...) {
         each.error = std::current_exception();
       }
-    });
+    };
+    try {
+      workers.emplace_back(decode);
+    } catch (const std::system_error&) {
+      // No thread can be made: the page is read in place.
+      decode();
+      workers.emplace_back();
+    }
   }
   // Meanwhile the renderer makes room for them.
   for (const Decoded& each : decoded) {
     Create(entries_[each.page], int(each.page->size.x), int(each.page->size.y));
   }
   for (std::size_t i = 0; i < decoded.size(); ++i) {
-    workers[i].join();
+    if (workers[i].joinable()) workers[i].join();
     Entry& entry = entries_[decoded[i].page];
     const std::vector<std::uint8_t>& rgba = decoded[i].rgba;
     const int width = int(decoded[i].page->size.x);
@@ -109,7 +117,7 @@ void TextureCache::Create(Entry& entry, int width, int height) {
 }
 
 void TextureCache::Fetch(Entry& entry, const Texture& page) {
-  PageReader reader(ReadAsset(page.file));
+  PageReader reader(ReadAsset(page.file), page.file);
   Create(entry, reader.Width(), reader.Height());
   bool opaque = true;
   while (reader.RowsRead() < reader.Height()) {

@@ -8,8 +8,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -33,8 +35,19 @@ std::optional<Keyboard> ToKeyboard(SDL_Keycode code) {
   }
 }
 
+/// A software renderer draws on threads of its own, and waits for good for those that it could not make, as under a
+/// player's limit of processes. Told to make none, it draws on the game's thread.
+void DrawOnOurThreadWhereNoneCanBeMade() {
+  try {
+    std::thread([] {}).join();
+  } catch (const std::system_error&) {
+    setenv("LP_NUM_THREADS", "0", 0);
+  }
+}
+
 struct Video {
   Video() {
+    DrawOnOurThreadWhereNoneCanBeMade();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -128,7 +141,8 @@ void Window::Paint(Run& run, const DrawList& list) {
   if (native_->icon.empty()) return;
   const std::string svg = std::exchange(native_->icon, {});
   SDL_Surface* icon = IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), int(svg.size())), SDL_TRUE, "SVG");
-  if (!icon) throw std::runtime_error("the icon is damaged");
+  // The game plays as well under the system's own icon.
+  if (!icon) return run.faults.Report("the icon is damaged");
   SDL_SetWindowIcon(native_->window.get(), icon);
   SDL_FreeSurface(icon);
 }

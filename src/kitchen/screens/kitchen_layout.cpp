@@ -1,6 +1,6 @@
 #include "kitchen/screens/kitchen_layout.h"
 
-#include "engine/core/files.h"
+#include "engine/core/json_asset.h"
 #include "engine/draw/view.h"
 
 #include <algorithm>
@@ -78,7 +78,7 @@ void Narrow(KitchenLayout& layout, const Transform& narrowing) {
 } // namespace
 
 KitchenLayout KitchenLayout::Load(int restaurant) {
-  const Json file = Json::parse(ReadAsset(fmt::format("kitchens/{}.json", restaurant)));
+  const Json file = ReadJsonAsset(fmt::format("kitchens/{}.json", restaurant));
   KitchenLayout layout;
   layout.sign = ReadPoint(file.at("sign"));
   for (const auto& source : file.at("sources").items()) {

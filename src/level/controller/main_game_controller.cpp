@@ -123,6 +123,7 @@ void MainGameController::WatchForTrashedDish() {
   if (Shared<TargetHandler>().trash == TargetHandler::kNone || dontShowMessageAgain) return;
   if (Prefs().GetInt(keys::TrashedDishes) <= 0) return;
   Prefs().SetInt(keys::TrashedDishes, 0);
+  Shared<LevelState>().didTrashDish = true;
   LogError("in trash dish condition");
   OfferSaveMe(SaveMeMessage::Trashed);
 }

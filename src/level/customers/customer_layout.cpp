@@ -1,7 +1,7 @@
 #include "level/customers/customer_layout.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/files.h"
+#include "engine/core/json_asset.h"
 #include "engine/kit/kit.h"
 #include "engine/motion/animator.h"
 #include "level/controller/main_game_controller.h"
@@ -91,7 +91,7 @@ CustomerAnimation& AddLooks(CustomerController& customer, const std::string& nam
 std::vector<Handle<CustomerController>> AddCustomers(Object& world, MainGameController& controller) {
   Object& holder = world.AddChild("Customers");
   std::vector<Handle<CustomerController>> customers;
-  for (const nlohmann::json& entry : nlohmann::json::parse(ReadAsset("customers.json"))) {
+  for (const nlohmann::json& entry : ReadJsonAsset("customers.json")) {
     const std::string name = entry.at("name");
     const VoiceGroup voice = entry.at("voice");
 

@@ -1,4 +1,5 @@
 #include "data/campaign/selection.h"
+#include "data/game_data.h"
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
 #include "level/boosters/boosters_control.h"
@@ -8,6 +9,8 @@
 #include "menus/map/res_scene_controler.h"
 #include "menus/upgrades/kitchen_shop.h"
 #include "menus/upgrades/kitchen_upgrade_items.h"
+
+#include <algorithm>
 
 namespace zestova {
 
@@ -33,18 +36,36 @@ void TutorialLevelScreen::ActOnOk(int id) {
     // The next hint is still waiting to appear, so the button does not hold back for it.
     ShowThisTutorial(kUpgradeItem);
     return parts.mLevelPopup->OnUpgradeBtn();
-  case kUpgradeItem: parts.KitchenUpgradeScreen->OnKitchenItemClicked(0); return ShowThisTutorial(kUpgradeDetails);
+  case kUpgradeItem:
+    parts.KitchenUpgradeScreen->OnKitchenItemClicked(freeItem_);
+    return ShowThisTutorial(kUpgradeDetails);
   case kUpgradeDetails: return ShowThisTutorial(kFreeUpgrade);
   case kFreeUpgrade:
-    Prefs().SetFlag(SharedPreferences::isUpgradeTutCompleted, true);
-    for (int step = kUpgradeButton; step <= kFreeUpgrade; ++step) MarkDone(step);
-    // The player may have found the free upgrade alone, and the next one costs coins.
-    if (KitchenShop(Game(), Shared<Selection>().resID, Shared<Selection>().hUL).Level(kMainPlates) > 1) return;
+    SkipUpgradeHints();
+    // The hint promised it free; anything else is the player's to choose.
+    if (!FreeUpgrade()) return;
     return parts.KitchenUpgradeScreen->OnUpgradeBtn();
   case kAchievement: Prefs().SetFlag(SharedPreferences::AchievementTutorial, true); return map.ShowAchievementsWindow();
   case kChallenge: return map.OpenChallengePopup();
   default: return;
   }
+}
+
+std::optional<int> TutorialLevelScreen::FreeUpgrade() const {
+  // The restaurant and the prices that the kitchen-upgrade screen will show.
+  const int restaurant = RestaurantToUpgrade(Game());
+  Shared<GameData>().InitCoinsForKitchenUpgrade(restaurant);
+  const int highest = std::max(Shared<Selection>().hUL, Prefs().GetInt(SharedPreferences::HighestLevelUnlocked));
+  const KitchenShop shop(Game(), restaurant, highest);
+  for (int id = 0; id < kUpgradeItemCount; ++id) {
+    if (!KitchenShop::IsProduct(id) && shop.IsOffered(id) && shop.CanUpgrade(id) && shop.Cost(id) == 0) return id;
+  }
+  return std::nullopt;
+}
+
+void TutorialLevelScreen::SkipUpgradeHints() {
+  Prefs().SetFlag(SharedPreferences::isUpgradeTutCompleted, true);
+  for (int step = hint::kUpgradeButton; step <= hint::kFreeUpgrade; ++step) MarkDone(step);
 }
 
 } // namespace zestova

@@ -81,7 +81,12 @@ void TutorialLevelScreen::ShowLevelSelectTut() {
   const int level = Shared<Selection>().levelNum;
   if (level == GameData::RunKitchenUpgradeTutorialAtLevel && !Prefs().Flag(keys::isUpgradeTutCompleted) &&
       !IsDone(kUpgradeButton)) {
-    return ShowThisTutorial(kUpgradeButton);
+    // A player who took every free upgrade alone has nothing left that the hints could give.
+    if (const std::optional<int> item = FreeUpgrade()) {
+      freeItem_ = *item;
+      return ShowThisTutorial(kUpgradeButton);
+    }
+    SkipUpgradeHints();
   }
   for (const auto& [unlockLevel, id] : kBoosterHints) {
     if (level == unlockLevel && !IsDone(id)) return ShowThisTutorial(id);

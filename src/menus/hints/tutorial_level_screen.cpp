@@ -14,6 +14,7 @@
 #include "menus/levels/select_level_popup.h"
 #include "menus/map/res_scene_controler.h"
 #include "menus/map/select_world_control.h"
+#include "menus/upgrades/kitchen_shop.h"
 #include "menus/upgrades/kitchen_upgrade_items.h"
 
 #include <algorithm>
@@ -155,7 +156,7 @@ Handle<Object> TutorialLevelScreen::SubjectOf(int id) const {
   case KeyDishes: return level.dishes->Self();
   case Booster: return level.boosters->boosters[id - kBurnProofBooster].button->Self();
   case UpgradeButton: return level.UpgradeBtn->Self();
-  case KitchenItem: return kitchen.cards[0].button->Self();
+  case KitchenItem: return kitchen.cards[freeItem_].button->Self();
   case ItemDetails: return kitchen.detailsArea;
   case BuyButton: return kitchen.UpgradeBtb->Self();
   case KeyBar: return parts.medalBarObj;

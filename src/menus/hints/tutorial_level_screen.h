@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "menus/hints/hint_table.h"
 
@@ -60,12 +62,18 @@ private:
   Routine Reveal(int id);
   Handle<Object> SubjectOf(int id) const;
   void ActOnOk(int id);
+  /// The first kitchen item whose next upgrade costs nothing, which the upgrade hints lead to; none once the player has
+  /// taken every free upgrade.
+  std::optional<int> FreeUpgrade() const;
+  void SkipUpgradeHints();
 
   bool IsMapClear() const;
   Routine GuideArrival();
   Routine AnnounceNews(bool challenge);
 
   RoutineId reveal_ = RoutineId::None;
+  /// The kitchen item that the upgrade hints lead to.
+  int freeItem_ = 0;
 };
 
 TutorialLevelScreen& AddMapHints(Object& canvas);

@@ -1,6 +1,6 @@
 #include "menus/map/town_layout.h"
 
-#include "engine/core/files.h"
+#include "engine/core/json_asset.h"
 #include "engine/draw/particles.h"
 #include "engine/draw/view.h"
 #include "engine/kit/controls.h"
@@ -111,7 +111,7 @@ void AddClouds(Object& town, float width) {
 } // namespace
 
 ScrollView& AddTown(Object& canvas, ResSceneControler& map) {
-  const nlohmann::json plan = nlohmann::json::parse(ReadAsset("map.json"));
+  const nlohmann::json plan = ReadJsonAsset("map.json");
   const float width = plan.at("width").get<float>();
   ScrollView& view = AddScrollView(canvas, "WorldScreen", {}, kCanvasSize, Axis::Horizontal);
   view.Self().fillsParent = true;

@@ -1,6 +1,6 @@
 #include "menus/recipes/recipe_info.h"
 
-#include "engine/core/files.h"
+#include "engine/core/json_asset.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +17,7 @@ void RecipeData::SetImageRef() {
 }
 
 RecipeDataHandler::RecipeDataHandler() {
-  const nlohmann::json book = nlohmann::json::parse(ReadAsset("recipes.json"));
+  const nlohmann::json book = ReadJsonAsset("recipes.json");
   for (const nlohmann::json& entry : book.at("recipes")) {
     myRecipe.recipes.push_back(
         {.name = entry.at("name"), .ingrediants = entry.at("ingredients"), .methodSteps = entry.at("steps")});

@@ -74,7 +74,9 @@ Button& AddOffer(Object& body, int number, int productIndex, Vec2 at) {
     AddNote(well, amount, {22, y}, 23, {130, 0}).style.align = Align::Left;
     y -= pitch;
   }
-  return AddButton(card, fmt::format("SO{}Btn", number), "", {-100, -68}, Hue::Gold, kSmallButtonSize);
+  Button& buy = AddButton(card, fmt::format("SO{}Btn", number), "", {-100, -68}, Hue::Gold, kSmallButtonSize);
+  buy.TakeDoubleClickAsOne();
+  return buy;
 }
 
 Animator& AddCongratulation(Object& body) {

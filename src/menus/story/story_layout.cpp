@@ -1,5 +1,5 @@
 #include "data/screen_names.h"
-#include "engine/core/files.h"
+#include "engine/core/json_asset.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/run.h"
 #include "engine/scene/screens.h"
@@ -52,7 +52,7 @@ void BuildStoryScreen(Run& run) {
   anywhere.Self().fillsParent = true;
   anywhere.clicked.Connect(story, &StoryHandler::TurnPage);
 
-  const nlohmann::json panels = nlohmann::json::parse(ReadAsset("story.json")).at("panels");
+  const nlohmann::json panels = ReadJsonAsset("story.json").at("panels");
   for (int number = 0, count = int(panels.size()); number < count; ++number) {
     story.parts.pages.push_back(AddPage(canvas, story, panels[number], number, count));
   }

@@ -36,6 +36,7 @@ void AddSideButtons(Object& parent, GameStartController& menu) {
   AddMenuButton(parent, "DailyRewardBtn", "ui/gift", "Daily Gift", anchor::kTopRight, row(1), Hue::Purple)
       .clicked.Connect(menu, &GameStartController::DailyRewardBtnPressed);
   Button& noAds = AddMenuButton(parent, "RemoveAdsBtn", "ui/no-ads", "No Ads", anchor::kTopRight, row(2), Hue::Gold);
+  noAds.TakeDoubleClickAsOne();
   noAds.clicked.Connect(menu, [&menu, &noAds] { menu.BuyNoAds(noAds.Self()); });
   menu.parts.RemoveAdsBtn = noAds.Self();
 

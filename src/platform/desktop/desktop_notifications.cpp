@@ -5,6 +5,7 @@
 #include "platform/pump.h"
 
 #include <condition_variable>
+#include <system_error>
 
 namespace zestova {
 
@@ -17,7 +18,13 @@ DesktopNotifications::DesktopNotifications(Run& run) : clock_(run.clock) {
 void DesktopNotifications::Schedule(const LocalNotification& notification) {
   const std::lock_guard lock(mutex_);
   pending_.push_back({notification, clock_.Now() + notification.delay, steady_clock::now() + notification.delay});
-  if (!watcher_.joinable()) watcher_ = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
+  if (watcher_.joinable()) return;
+  try {
+    watcher_ = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
+  } catch (const std::system_error& refusal) {
+    // The game's own frames still show what falls due while it runs; the next notification tries again.
+    LogError("Notifications are shown only while the game runs: no thread can be made ({})", refusal.what());
+  }
 }
 
 void DesktopNotifications::Watch(const std::stop_token& stop) {

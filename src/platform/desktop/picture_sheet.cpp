@@ -12,7 +12,6 @@
 namespace zestova {
 namespace {
 
-constexpr int kLongestSide = 8192;
 /// Far more than a screenshot of the largest screen takes.
 constexpr std::size_t kLargestPicture = 64 << 20;
 constexpr const char* kSprite = "share/picture";
@@ -33,7 +32,7 @@ std::string WhyNoPicture(const FileBytes& read) {
 
 void PictureSheet::Share(const std::filesystem::path& picture, const std::string& title) {
   const FileBytes read = ReadRegularFile(picture, kLargestPicture);
-  std::optional<Pixels> pixels = DecodePicture(read.bytes.value_or(""), kLongestSide);
+  std::optional<Pixels> pixels = DecodePicture(read.bytes.value_or(""), PictureSheet::kLongestSide);
   if (!pixels) {
     const std::string details = WhyNoPicture(read);
     ShowNotice(run_, {"ShareFailed", "Share", "chef/sad", "The picture could not be saved.", details});

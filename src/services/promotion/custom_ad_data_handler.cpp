@@ -56,14 +56,16 @@ std::filesystem::path CustomAdDataHandler::ImagePath(int adNumber) const {
 }
 
 bool CustomAdDataHandler::SaveImage(int adNumber, std::string_view imageBytes) const {
-  // Written through a link, the pictures would land outside the data folder.
+  // Written through a link, the pictures would land outside the data folder; a file or a pipe holds none, and a folder
+  // in place of a picture would keep it from being kept.
   const std::filesystem::path path = ImagePath(adNumber);
-  if (std::error_code error; std::filesystem::is_symlink(path.parent_path(), error)) {
-    LogError("{} is a link, and is set aside", path.parent_path().string());
-    if (!SetAside(path.parent_path())) return false;
-  }
   std::error_code folderError;
-  std::filesystem::create_directories(path.parent_path(), folderError);
+  if (MakeRoomFor(path.parent_path(), std::filesystem::file_type::directory)) {
+    MakeRoomFor(path, std::filesystem::file_type::regular);
+    std::filesystem::create_directories(path.parent_path(), folderError);
+  } else {
+    folderError = std::make_error_code(std::errc::not_a_directory);
+  }
   Written written = folderError ? Written{WriteFaultOf(folderError.value())} : ReplaceFile(path, imageBytes);
   const int refusal = errno;
   if (written.fault == WriteFault::NotWritable && !folderError && access(persistantPath_.c_str(), W_OK) == 0) {

@@ -58,7 +58,9 @@ void ListContents(Object& well, const Product& product) {
 } // namespace
 
 Button& GoodsCard::AddBuyButton(std::string name, std::string_view label, Hue hue, std::string_view icon) const {
-  return AddButton(root, std::move(name), label, buttonAt, hue, buttonSize, icon);
+  Button& button = AddButton(root, std::move(name), label, buttonAt, hue, buttonSize, icon);
+  button.TakeDoubleClickAsOne();
+  return button;
 }
 
 Button& GoodsCard::AddBuyButton(std::string name, int productIndex) const {

@@ -78,6 +78,7 @@ Button& AddPriceButton(Object& parent, std::string name, int productIndex, Vec2 
   Button& button = AddButton(parent, std::move(name), defaultPrice, at, isFree ? Hue::Blue : Hue::Green, size);
   button.Self().Add<SetInappPrices>(*button.label, productIndex,
                                     productIndex >= product::kSpecialOffer1 ? defaultPrice : "???");
+  button.TakeDoubleClickAsOne();
   return button;
 }
 

@@ -38,6 +38,7 @@ Button& AddClockPowerUp(Object& parent, const std::string& name, std::string_vie
   if (unlocked) parent.Game().Prefs().SetInt(unlockedKey, 1);
   Button& button = AddRoundButton(parent, name + "Image", icon, at, unlocked ? Hue::Purple : Hue::Grey);
   button.SetInteractable(unlocked);
+  button.TakeDoubleClickAsOne();
   button.Face().alpha = 1;
   Object& tag = AddImage(button.Self(), "ui/pill", {0, -48}, {126, 46}).Self();
   AddImage(tag, "ui/coin", {-42, 1}, Vec2(42)).Self().Show(unlocked);

@@ -90,7 +90,7 @@ void LevelTimer::ShowWinLosePopUpWithDelay() {
   state.winGame = stars > 0;
   state.mealEarningFinal = state.score - state.tipsEarningsFinal;
   if (state.winGame) {
-    ClimbLadder(Prefs());
+    ClimbLadder(Prefs(), globals.LadderLevelPlayed());
     if (state.tutorial) {
       globals.tutorialPassed = true;
       Prefs().SetInt("tutorialPassed", 1);

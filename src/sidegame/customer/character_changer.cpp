@@ -1,6 +1,6 @@
 #include "sidegame/customer/character_changer.h"
 
-#include "engine/core/files.h"
+#include "engine/core/json_asset.h"
 #include "engine/draw/image.h"
 
 #include <nlohmann/json.hpp>
@@ -8,7 +8,7 @@
 namespace zestova::sidegame {
 
 CharacterChanger::CharacterChanger(std::vector<Slot> slots) : CharacterReferences(std::move(slots)) {
-  const auto file = nlohmann::json::parse(ReadAsset("Characters/Looks.json"));
+  const auto file = ReadJsonAsset("Characters/Looks.json");
   for (nlohmann::json look : file.at("looks")) {
     look.update(file.at("common"));
     ListOfCharacters.push_back(look.get<CharacterStruct>());

@@ -16,6 +16,7 @@ void Curtain::Drop() {
 void Curtain::LoadLevel(int level) {
   Globals(Game()).SceneToLoad = kGameScene;
   Globals(Game()).currentLevel = level;
+  Globals(Game()).ladderPlay = false;
   Drop();
 }
 

@@ -46,7 +46,10 @@ void ConnectWorktop(const DinerCounter& counter, LevelGenerator& level) {
 void BuildGameScreen(Run& run) {
   GlobalVariables& globals = Globals(run);
   // Opened without a choice, it plays the ladder's level.
-  if (globals.currentLevel < 1) globals.currentLevel = std::max(LadderLevel(run.Prefs()), 1);
+  if (globals.currentLevel < 1) {
+    globals.currentLevel = std::max(LadderLevel(run.Prefs()), 1);
+    globals.ladderPlay = true;
+  }
   run.Shared<CharacterParser>();
   const bool championship = globals.GameplayMode == Mode::Championship;
   const LevelBand band = BandOf(championship ? kLevelsInWorld : globals.currentLevel);

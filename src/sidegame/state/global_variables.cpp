@@ -3,6 +3,7 @@
 #include "engine/behaviour.h"
 #include "engine/draw/text.h"
 #include "sidegame/state/chef_timer.h"
+#include "sidegame/state/ladder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -57,6 +58,11 @@ void GlobalVariables::SelectLadderLevel(int level) {
   GameplayMode = Mode::Levels;
   SceneToLoad = kGameScene;
   currentLevel = level;
+  ladderPlay = true;
+}
+
+int GlobalVariables::LadderLevelPlayed() const {
+  return ladderPlay ? currentLevel : LadderLevel(Prefs());
 }
 
 void GlobalVariables::InitializeLevels() {

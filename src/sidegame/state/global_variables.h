@@ -34,6 +34,9 @@ public:
   int SceneToLoad = kGameScene;
   /// From 1.
   int currentLevel = 0;
+  /// `currentLevel` came from the ladder, and a restart plays it again; a level chosen from the menu screen's list
+  /// says nothing of the ladder.
+  bool ladderPlay = false;
   Mode GameplayMode = Mode::Levels;
 
   StarRecord worldStars{};
@@ -45,6 +48,8 @@ public:
   /// 0 to 2.
   int SelectedWorldIndex() const { return (numberOfWorldSelected + kWorlds - 1) % kWorlds; }
   void SelectLadderLevel(int level);
+  /// The ladder's level as the player knows it: the level in play when it came from the ladder, else the map's.
+  int LadderLevelPlayed() const;
 
   void InitializeLevels();
   void ReadLevels();

@@ -19,9 +19,10 @@ int CheckpointLevel(int checkpoint) {
   return std::max(checkpoint * kLevelsBetweenCheckpoints, 1);
 }
 
-void ClimbLadder(SaveStore& prefs) {
+void ClimbLadder(SaveStore& prefs, int playedLevel) {
   if (prefs.GetInt(MiniGameLoseStar) != 0) prefs.SetInt(MiniGameLoseStar, 0);
-  const int next = prefs.Add(MiniGameLevelProgress, 1);
+  const int next = std::max(playedLevel, 1) + 1;
+  prefs.SetInt(MiniGameLevelProgress, next);
   LogError("Level next Play is {}", next);
 }
 

@@ -13,7 +13,9 @@ inline constexpr int kCheckpoints = kLadderLevels / kLevelsBetweenCheckpoints;
 int LadderLevel(const SaveStore& prefs);
 /// 1, 5, 10 and so on.
 int CheckpointLevel(int checkpoint);
-void ClimbLadder(SaveStore& prefs);
+/// A win from the level that the player played, as its goal popup named it, leads to the level after it, whatever the
+/// losses before it left stored.
+void ClimbLadder(SaveStore& prefs, int playedLevel);
 /// The first loss in a row costs a level, the second goes back to the checkpoint, the third to the start.
 void SlipDownLadder(SaveStore& prefs);
 

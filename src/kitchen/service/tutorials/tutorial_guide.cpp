@@ -2,7 +2,7 @@
 
 #include "data/audio/audio_controller.h"
 #include "engine/behaviour.h"
-#include "engine/core/files.h"
+#include "engine/core/json_asset.h"
 #include "kitchen/line/cooking_ware_handler.h"
 #include "kitchen/line/dish_holder.h"
 #include "kitchen/open_kitchen.h"
@@ -25,7 +25,7 @@ namespace zestova {
 TutorialGuide::TutorialGuide(TutorialOverlay& overlay) : overlay_(overlay) {}
 
 void TutorialGuide::OnCreated() {
-  nlohmann::json::parse(ReadAsset("tutorials.json")).at(std::to_string(Restaurant())).get_to(texts_);
+  ReadJsonAsset("tutorials.json").at(std::to_string(Restaurant())).get_to(texts_);
   Tutorial().showThisTutorial.Connect(*this, &TutorialGuide::ShowThisTutorial);
   Tutorial().disableAll.Connect(*this, &TutorialGuide::DisableAll);
   overlay_->okPressed.Connect(*this, [this] {

@@ -4,6 +4,7 @@
 #include "data/shared_preferences.h"
 #include "engine/behaviour.h"
 #include "level/controller/main_game_controller.h"
+#include "level/level_state.h"
 
 namespace zestova {
 
@@ -39,6 +40,7 @@ ShowBurnMsg::ShowBurnMsg(MainGameController& controller, Object& burnBlack)
 
 void ShowBurnMsg::ShowMessage(const Object& burnedItem) {
   if (Shared<TargetHandler>().burn == TargetHandler::kNone || Prefs().Flag(SharedPreferences::isGameCompleted)) return;
+  Shared<LevelState>().didBurnDish = true;
   burnBlack_->Place(SpotOf(burnedItem));
   if (controller_->OfferSaveMe(SaveMeMessage::Burned)) burnBlack_->Show();
 }

@@ -9,6 +9,7 @@
 #include "level/end/recipe_signals.h"
 #include "level/hud/target_icons.h"
 #include "level/level_state.h"
+#include "level/targets.h"
 #include "services/ads/ads_handler.h"
 
 #include <algorithm>
@@ -75,6 +76,7 @@ void WinPopup::ShowTargetIcons() {
     Image& icon = *parts.targetIcons[std::min(taken++, parts.targetIcons.size() - 1)];
     icon.SetSprite(TargetIcon(kind));
     icon.Self().Parent()->Show();
+    icon.Self().Parent()->Require("Tick").Show(IsTargetMet(Game(), kind));
   }
 }
 

@@ -69,7 +69,9 @@ void AddSummary(Object& body, WinPopup::Parts& parts) {
   for (int index = 0; index < 4; ++index) {
     Object& slot = targets.AddChild(fmt::format("Target0{}", index + 1)).Hide();
     parts.targetIcons[index] = AddImage(slot, "", {}, Vec2(56));
-    PopIn(AddImage(slot, "ui/tick", {15, -18}, Vec2(32)).Self(), 0.4f + 0.12f * float(index));
+    Object& tick = AddImage(slot, "ui/tick", {15, -18}, Vec2(32)).Self();
+    tick.name = "Tick";
+    PopIn(tick, 0.4f + 0.12f * float(index));
   }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/desktop/store/test_store.h"
 
 #include "engine/behaviour.h"
-#include "engine/core/files.h"
+#include "engine/core/json_asset.h"
 #include "engine/kit/popup.h"
 #include "engine/widgets/button.h"
 #include "platform/desktop/sheet.h"
@@ -24,7 +24,7 @@ TestStore::TestStore(Run& run, std::filesystem::path ledgerFile) : run_(run), le
 }
 
 void TestStore::Initialize(std::vector<ProductListing> products) {
-  const nlohmann::json catalogue = nlohmann::json::parse(ReadAsset("test-store.json"));
+  const nlohmann::json catalogue = ReadJsonAsset("test-store.json");
   shelves_.clear();
   for (const auto& [id, consumable] : products) {
     Shelf& shelf = shelves_.emplace_back(Shelf{{id, consumable}});
