@@ -73,6 +73,40 @@ TEST(SyscallFaults, OneFailedOpenOrReadAtAnyPointOfAStartLosesNothingAndSaysWhat
   }
 }
 
+/// A start whose one write of the save or its copy fails, as a disk fails for a moment: it is tried again, and the
+/// game goes on with all that was stored and says nothing of it.
+TEST(SyscallFaults, OneFailedWriteOfTheSaveAtAStartIsTriedAgain) {
+  if (const std::string refusal = TracerRefusal(); !refusal.empty()) GTEST_SKIP() << refusal;
+  const std::string input = "wait 1\nlook\n" + ReadEarned() + "set startMark 1\nwait 1\n";
+  const Earned nothing{{"AC_LevelsWon", "null"}, {"coinsCount", "null"}};
+  int tried = 0;
+  for (const bool played : {true, false}) {
+    const TempFolder plain;
+    const fs::path traced = Folder(false, plain, played);
+    for (const Point& point : PointsOf(RunTraced(traced, false, input, AllCalls()), traced, 0, 1)) {
+      if (point.call == "openat" || point.call == "read" || point.call == "pread64") continue;
+      if (!point.file.starts_with("save.")) continue;
+      SCOPED_TRACE(fmt::format("{} #{} of {} in {} folder", point.call, point.nth, point.file,
+                               played ? "a played" : "a new player's"));
+      ++tried;
+      const TempFolder home;
+      const fs::path folder = Folder(false, home, played);
+      const Traced run =
+          RunTraced(folder, false, input, point.call, fmt::format("{}:error=EIO:when={}", point.call, point.nth));
+      EXPECT_EQ(FailedFile(run, folder), point.file);
+      EXPECT_EQ(run.exit, 0) << run.errors;
+      EXPECT_EQ(run.errors, "");
+      const Found next = StartGame(folder, false, "get startMark\n");
+      EXPECT_EQ(next.earned, played ? Visits::Played().second : nothing);
+      EXPECT_TRUE(next.notices.empty()) << *next.notices.begin();
+      ASSERT_EQ(next.then.size(), 1u);
+      EXPECT_THAT(next.then[0], HasSubstr("\"value\":1}"));
+    }
+  }
+  EXPECT_GT(tried, 2) << "the start writes its copy, and a new player's save";
+  std::cout << tried << " writes of a start failed in turn\n";
+}
+
 /// A commit whose one call fails: the next commit carries it, and what the game says in the meantime names the
 /// true cause.
 TEST(SyscallFaults, OneFailedCallOfACommitIsCarriedByTheNextWithTheTrueCause) {
