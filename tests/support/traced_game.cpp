@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kCalls[] = {"openat", "read",      "pread64",   "write", "pwrite64",
-                                  "rename", "renameat2", "fdatasync", "fsync"};
+constexpr const char* kCalls[] = {"openat",    "read",  "pread64", "write",  "pwrite64", "rename",  "renameat2",
+                                  "fdatasync", "fsync", "link",    "linkat", "unlink",   "unlinkat"};
 
 /// The path within the data folder that a line of the tracer's shows, or empty.
 std::string FileIn(const std::string& line, const fs::path& folder) {
