@@ -150,6 +150,8 @@ std::vector<LogCase> LogCases(const Played& played) {
       {"a sum flipped in the last visit", [=](std::string& log) { Flip(log, lastVisitAt + 17); }, 1, true},
       {"a block zeroed", [](std::string& log) { std::fill_n(log.begin() + 2 * kPage, kPage, '\0'); }, 0, true},
       {"a block lost", [](std::string& log) { log.erase(2 * kPage, kPage); }, 0, true},
+      {"the end of the first visit and all after it zeroed",
+       [=](std::string& log) { std::fill(log.begin() + std::ptrdiff_t(lastVisitAt) - 100, log.end(), '\0'); }, 0, true},
       {"a frame zeroed", [](std::string& log) { std::fill_n(log.begin() + kLogHeader + kFrame, kFrame, '\0'); }, 0,
        true},
       {"its header zeroed", [](std::string& log) { std::fill_n(log.begin(), kLogHeader, '\0'); }, 0, true},

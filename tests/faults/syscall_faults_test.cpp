@@ -7,8 +7,10 @@
 #include "support/traced_game.h"
 
 #include <fmt/core.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 namespace zestova {
@@ -71,6 +73,54 @@ TEST(SyscallFaults, OneFailedOpenOrReadAtAnyPointOfAStartLosesNothingAndSaysWhat
     EXPECT_GT(tried, played ? 3 : 0) << "the start reads its save";
     std::cout << tried << " calls of a start failed in turn\n";
   }
+}
+
+/// A start whose one write of the save or its copy fails, as a disk fails for a moment: it is tried again, and the
+/// game goes on with all that was stored, saying no more than it would have said.
+TEST(SyscallFaults, OneFailedWriteOfTheSaveAtAStartIsTriedAgain) {
+  if (const std::string refusal = TracerRefusal(); !refusal.empty()) GTEST_SKIP() << refusal;
+  const std::string input = "wait 1\nlook\n" + ReadEarned() + "set startMark 1\nwait 1\n";
+  const struct {
+    const char* what;
+    bool played, damaged;
+    Earned kept;
+    std::set<std::string> notices;
+  } folders[] = {
+      {"a played folder", true, false, Visits::Played().second, {}},
+      {"a new player's folder", false, false, {{"AC_LevelsWon", "null"}, {"coinsCount", "null"}}, {}},
+      // The save is set aside, linked, and the copy takes its place.
+      {"a folder with a damaged save", true, true, Visits::Played().first, {"SaveRestored"}},
+  };
+  const auto lay = [](const TempFolder& home, bool played, bool damaged) {
+    const fs::path folder = Folder(false, home, played);
+    if (damaged) std::ofstream(folder / "save.db", std::ios::trunc) << std::string(4096, 'x');
+    return folder;
+  };
+  int tried = 0;
+  for (const auto& [what, played, damaged, kept, notices] : folders) {
+    const TempFolder plain;
+    const fs::path traced = lay(plain, played, damaged);
+    for (const Point& point : PointsOf(RunTraced(traced, false, input, AllCalls()), traced, 0, 1)) {
+      if (point.call == "openat" || point.call == "read" || point.call == "pread64") continue;
+      if (!point.file.starts_with("save.")) continue;
+      SCOPED_TRACE(fmt::format("{} #{} of {} in {}", point.call, point.nth, point.file, what));
+      ++tried;
+      const TempFolder home;
+      const fs::path folder = lay(home, played, damaged);
+      const Traced run =
+          RunTraced(folder, false, input, point.call, fmt::format("{}:error=EIO:when={}", point.call, point.nth));
+      EXPECT_EQ(FailedFile(run, folder), point.file);
+      EXPECT_EQ(run.exit, 0) << run.errors;
+      EXPECT_EQ(run.errors, "");
+      const Found next = StartGame(folder, false, "get startMark\n");
+      EXPECT_EQ(next.earned, kept);
+      EXPECT_EQ(next.notices, notices);
+      ASSERT_EQ(next.then.size(), 1u);
+      EXPECT_THAT(next.then[0], HasSubstr("\"value\":1}"));
+    }
+  }
+  EXPECT_GT(tried, 3) << "the start writes its copy, a new player's save, and sets a damaged save aside";
+  std::cout << tried << " writes of a start failed in turn\n";
 }
 
 /// A commit whose one call fails: the next commit carries it, and what the game says in the meantime names the

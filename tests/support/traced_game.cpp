@@ -5,6 +5,8 @@
 #include "support/process.h"
 #include "support/temp_folder.h"
 
+#include <cstdlib>
+#include <fmt/core.h>
 #include <map>
 #include <sstream>
 
@@ -14,8 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kCalls[] = {"openat", "read",      "pread64",   "write", "pwrite64",
-                                  "rename", "renameat2", "fdatasync", "fsync"};
+constexpr const char* kCalls[] = {"openat",    "read",  "pread64", "write",  "pwrite64", "rename",  "renameat2",
+                                  "fdatasync", "fsync", "link",    "linkat", "unlink",   "unlinkat"};
 
 /// The path within the data folder that a line of the tracer's shows, or empty.
 std::string FileIn(const std::string& line, const fs::path& folder) {
@@ -42,7 +44,14 @@ std::string AllCalls() {
 Traced RunTraced(const fs::path& folder, bool asPlayer, const std::string& input, const std::string& trace,
                  const std::string& inject) {
   const TempFolder log;
-  std::vector<std::string> command = asPlayer ? as_player::Command() : std::vector<std::string>{};
+  // The leak checker of a sanitized build cannot work under a tracer, and would end the game with its own error.
+  const char* sanitizing = std::getenv("ASAN_OPTIONS");
+  std::vector<std::string> command{fmt::format("ASAN_OPTIONS={}{}detect_leaks=0", sanitizing ? sanitizing : "",
+                                               sanitizing && *sanitizing ? ":" : "")};
+  if (asPlayer) {
+    const std::vector<std::string> player = as_player::Command();
+    command.insert(command.end(), player.begin(), player.end());
+  }
   command.insert(command.end(), {"strace", "-o", (log / "trace").string(), "-qq", "-y", "-e", "trace=" + trace});
   if (!inject.empty()) command.insert(command.end(), {"-e", "inject=" + inject});
   command.insert(command.end(), {Process::Built("zestova-drive"), "--data-dir", folder.string()});

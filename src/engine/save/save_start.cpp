@@ -7,8 +7,10 @@
 #include "engine/save/prefs_database.h"
 #include "engine/save/save_errors.h"
 #include "engine/save/set_aside.h"
+#include "engine/save/try_again.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -53,7 +55,8 @@ void ClearSide(const fs::path& file) {
 
 /// A file that held nothing committed.
 void Discard(const FoundFile& found, const fs::path& file) {
-  if (found.Regular() ? unlink(file.c_str()) == 0 : SetAside(file).has_value()) return;
+  const auto removed = [&] { return unlink(file.c_str()) == 0 || errno == ENOENT; };
+  if (found.Regular() ? TryAgain(removed) : SetAside(file).has_value()) return;
   throw std::runtime_error(fmt::format("The game cannot remove {} ({}). Move it out of {}.", file.filename().string(),
                                        std::strerror(errno), file.parent_path().string()));
 }
@@ -106,7 +109,7 @@ SaveStart StartSave(const fs::path& folder, std::size_t largestCopy) {
   // A killed commit: the new file is whole and later, or the save is not. One that is not, held nothing committed.
   if (newer && !older && (!found || newer->generation > found->generation)) {
     if (!found && save.Present()) SetAsideSave(savePath, "damaged", false);
-    if (!RenameDurably(newPath, savePath))
+    if (!TryAgain([&] { return std::rename(newPath.c_str(), savePath.c_str()) == 0; }) || !SyncFolder(folder))
       throw std::runtime_error(fmt::format("The game cannot put {} in the place of {} ({}).", newPath.string(),
                                            savePath.string(), std::strerror(errno)));
     found = std::move(newer);

@@ -55,7 +55,8 @@ Written SaveWriter::Write(std::string_view bytes, std::uint64_t generation, int 
     errno = error;
     return Written{Fault(error)};
   };
-  if (unlink(beside_.c_str()) != 0 && errno != ENOENT && !SetAside(beside_)) return failed(errno);
+  // An unlink that failed may have left nothing there to set aside: then nothing is in the way.
+  if (unlink(beside_.c_str()) != 0 && errno != ENOENT && !SetAside(beside_) && errno != ENOENT) return failed(errno);
   const int file = open(beside_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0644);
   if (file < 0) return failed(errno);
   if (!WriteAll(file, bytes) || rename(beside_.c_str(), save_.c_str()) != 0) {

@@ -44,14 +44,13 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 }
 
 /// A number is read whole. One that no number of the game's can hold was not written by the game: it reads as the
-/// nearest that can, and says so once; so does one past a float's range.
-SavedValue ValueAt(sqlite3_stmt* row, int column, std::string_view key, bool& told) {
+/// nearest that can, and the log names it, as a save written whole names it; so does one past a float's range.
+SavedValue ValueAt(sqlite3_stmt* row, int column, std::string_view key) {
   switch (sqlite3_column_type(row, column)) {
   case SQLITE_INTEGER: {
     const sqlite3_int64 whole = sqlite3_column_int64(row, column);
     const int nearest = int(std::clamp<sqlite3_int64>(whole, INT_MIN, INT_MAX));
-    if (nearest != whole && !std::exchange(told, true))
-      LogError("The save holds {} under {}, which reads as {}", whole, key, nearest);
+    if (nearest != whole) LogError("The save holds {} under {}, which reads as {}", whole, key, nearest);
     return nearest;
   }
   case SQLITE_TEXT: return TextAt(row, column);
@@ -59,7 +58,7 @@ SavedValue ValueAt(sqlite3_stmt* row, int column, std::string_view key, bool& to
     const double whole = sqlite3_column_double(row, column);
     if (!std::isfinite(whole) || std::abs(whole) <= FLT_MAX) return float(whole);
     const float nearest = whole > 0 ? FLT_MAX : -FLT_MAX;
-    if (!std::exchange(told, true)) LogError("The save holds {} under {}, which reads as {}", whole, key, nearest);
+    LogError("The save holds {} under {}, which reads as {}", whole, key, nearest);
     return nearest;
   }
   }
@@ -143,11 +142,10 @@ StringMap<SavedValue> ReadScratchSave(const std::filesystem::path& file) {
   if (!save.NextRow(check) || TextAt(check.get(), 0) != "ok") throw SaveDamage("it fails its integrity check");
 
   StringMap<SavedValue> values;
-  bool told = false;
   const Statement rows = save.Prepare("SELECT key, value FROM prefs");
   while (save.NextRow(rows)) {
     std::string key = TextAt(rows.get(), 0);
-    SavedValue value = ValueAt(rows.get(), 1, key, told);
+    SavedValue value = ValueAt(rows.get(), 1, key);
     values.insert_or_assign(std::move(key), std::move(value));
   }
   return values;

@@ -1,6 +1,7 @@
 #include "engine/save/set_aside.h"
 
 #include "engine/core/files.h"
+#include "engine/save/try_again.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -31,7 +32,7 @@ bool SameFile(const struct stat& one, const struct stat& other) {
 
 /// Links a regular file to `to`, or copies it where the file system has no links. False when `to` is taken.
 bool LinkOrCopy(const fs::path& from, const fs::path& to) {
-  if (link(from.c_str(), to.c_str()) == 0) return true;
+  if (TryAgain([&] { return link(from.c_str(), to.c_str()) == 0; })) return true;
   if (errno == EEXIST) return false;
   if (errno != EPERM && errno != EXDEV && errno != EMLINK) throw CannotSetAside(from, errno);
   const std::optional<std::string> bytes = ReadFile(from, kLargestFile);
@@ -46,7 +47,8 @@ bool Put(const fs::path& file, const fs::path& to, bool keep) {
   struct stat status {};
   if (lstat(to.c_str(), &status) == 0) return false;
   if (keep) return LinkOrCopy(file, to);
-  if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (TryAgain([&] { return renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0; }))
+    return true;
   if (errno == EEXIST) return false;
   throw CannotSetAside(file, errno);
 }
@@ -82,7 +84,7 @@ fs::path SetAsideSave(const fs::path& file, std::string_view kind, bool withLog,
         if (lstat(from.c_str(), &side) != 0) continue;
         struct stat linked {};
         if (lstat(to.c_str(), &linked) == 0 && SameFile(linked, side)) {
-          if (!keepLog && unlink(from.c_str()) != 0) throw CannotSetAside(from, errno);
+          if (!keepLog && !TryAgain([&] { return unlink(from.c_str()) == 0; })) throw CannotSetAside(from, errno);
           continue;
         }
         if (!Put(from, to, keepLog && S_ISREG(side.st_mode))) throw CannotSetAside(from, EEXIST);
