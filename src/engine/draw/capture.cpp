@@ -79,10 +79,11 @@ Pixels CaptureScreen(Run& run) {
     const Pixels* pixels = &texture.pixels;
     if (!texture.file.empty()) {
       // A page that cannot be read is left out, as the window leaves it out, and is a fault.
-      const auto [page, isNew] = pages.try_emplace(&texture);
-      if (isNew) run.faults.Contain([&] { page->second = DecodePage(ReadAsset(texture.file), texture.file); });
-      if (!page->second) continue;
-      pixels = &*page->second;
+      const auto tried = pages.try_emplace(&texture);
+      std::optional<Pixels>& page = tried.first->second;
+      if (tried.second) run.faults.Contain([&] { page = DecodePage(ReadAsset(texture.file), texture.file); });
+      if (!page) continue;
+      pixels = &*page;
     }
     for (const Quad& quad : batch.quads) Paint(frame, batch, quad, *pixels);
   }
