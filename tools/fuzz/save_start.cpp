@@ -34,7 +34,7 @@ constexpr std::array<std::string_view, 5> kFiles = {"save.db", "save.last-good.d
 enum File { kSave, kCopy, kLog, kJournal, kNew };
 const std::vector<fuzz::FileKind> kKinds = {fuzz::FileKind::Save, fuzz::FileKind::Save, fuzz::FileKind::Log,
                                             fuzz::FileKind::Journal, fuzz::FileKind::Save};
-constexpr std::string_view kMark = "fuzzMark", kNoticeOwed = "SaveNoticeOwed";
+constexpr std::string_view kMark = "fuzzMark";
 
 void Lay(const fuzz::Packed& files, const fs::path& folder) {
   for (std::size_t file = 0; file < kFiles.size(); ++file)
