@@ -13,8 +13,10 @@
 #include "data/shared_preferences.h"
 #include "engine/core/files.h"
 #include "engine/save/older_save.h"
+#include "engine/save/prefs_database.h"
 #include "engine/save/save_errors.h"
 #include "engine/save/save_file.h"
+#include "engine/save/save_image.h"
 #include "engine/save/save_store.h"
 #include "fuzz.h"
 #include "player/progress.h"
@@ -34,7 +36,7 @@ constexpr std::array<std::string_view, 5> kFiles = {"save.db", "save.last-good.d
 enum File { kSave, kCopy, kLog, kJournal, kNew };
 const std::vector<fuzz::FileKind> kKinds = {fuzz::FileKind::Save, fuzz::FileKind::Save, fuzz::FileKind::Log,
                                             fuzz::FileKind::Journal, fuzz::FileKind::Save};
-constexpr std::string_view kMark = "fuzzMark", kNoticeOwed = "SaveNoticeOwed";
+constexpr std::string_view kMark = "fuzzMark";
 
 void Lay(const fuzz::Packed& files, const fs::path& folder) {
   for (std::size_t file = 0; file < kFiles.size(); ++file)
@@ -72,6 +74,19 @@ void CheckSetAside(const fs::path& folder, const fuzz::Packed& laid) {
 std::optional<StringMap<SavedValue>> PlayedBySqlite(const fuzz::Packed& laid) {
   if (!laid[kSave] || laid[kNew]) return std::nullopt;
   return fuzz::PlayedBySqlite({*laid[kSave], laid[kLog], laid[kJournal]});
+}
+
+/// Whether the start gave what the new save laid holds: a commit that a kill cut before its rename, which takes a
+/// damaged save's place with nothing lost, and so with no notice.
+bool TookTheNewSave(const fuzz::Packed& laid, const StringMap<SavedValue>& values) {
+  if (!laid[kNew]) return false;
+  try {
+    StringMap<SavedValue> held = ReadSaveImage(*laid[kNew]).values;
+    held.erase(std::string(kCheckKey));
+    return held == values;
+  } catch (const SaveDamage&) {
+    return false;
+  }
 }
 
 fuzz::Packed Taken(const fs::path& folder, std::initializer_list<File> files) {
@@ -186,11 +201,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     owed = Owed(values);
     CheckSetAside(folder, laid);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-      if (entry.path().filename().string().starts_with("save.damaged-") && !owed)
+      if (entry.path().filename().string().starts_with("save.damaged-") && !owed && !TookTheNewSave(laid, values))
         fuzz::Fail("The start set a damaged save aside and owes no notice");
     if (played && !owed)
       for (const auto& [key, value] : *played)
-        if (const SavedValue* kept = Find(values, key); key != kNoticeOwed && (!kept || *kept != value))
+        // The check of a save written whole is the store's own, never handed to the game.
+        if (const SavedValue* kept = Find(values, key);
+            key != kNoticeOwed && key != kCheckKey && (!kept || *kept != value))
           fuzz::Fail("The start dropped a committed row of the save or its log without the notice: " + key);
     if (!file.Commit({{std::string(kMark), mark}})) fuzz::Fail("The save that the start gave takes no commit");
   } catch (const SaveDamage& damage) {

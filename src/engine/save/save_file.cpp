@@ -8,16 +8,15 @@
 #include "engine/save/save_image.h"
 #include "engine/save/save_writer.h"
 #include "engine/save/set_aside.h"
+#include "engine/save/try_again.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <thread>
 #include <unistd.h>
 
 namespace zestova {
@@ -59,16 +58,13 @@ std::runtime_error Unwritable(const fs::path& folder, WriteFault fault, int erro
 
 /// A write that fails for a moment (a disk that is waking, a network folder) is tried again, as a start's reads are;
 /// a cause that another try cannot mend (a full disk, a folder that is not writable) is told at once.
-constexpr int kTries = 4;
-constexpr auto kBetweenTries = std::chrono::milliseconds(50);
-
 void WriteOrStop(const fs::path& folder, const std::function<Failure()>& write) {
   Failure failure;
-  for (int tryNumber = 0; tryNumber < kTries; ++tryNumber) {
-    if (tryNumber > 0) std::this_thread::sleep_for(kBetweenTries);
+  TryAgain([&] {
     failure = write();
-    if (failure.fault != WriteFault::DiskError) break;
-  }
+    errno = failure.fault == WriteFault::DiskError && failure.error == 0 ? EIO : failure.error;
+    return failure.fault == WriteFault::None;
+  });
   if (failure.fault != WriteFault::None) throw Unwritable(folder, failure);
 }
 
