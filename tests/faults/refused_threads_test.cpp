@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "engine/draw/pixels.h"
+#include "engine/save/save_image.h"
 #include "support/as_player.h"
 #include "support/drive_session.h"
 #include "support/loopback_server.h"
@@ -67,6 +68,10 @@ TEST(DownloadsWithoutAThread, TheStartStillOpensTheMenuAndKeepsWhatCame) {
   for (const char* kept : {"6GDF.pld", "CustomAdData.cad", "CustomAds/Ad0.jpg"}) {
     EXPECT_TRUE(fs::is_regular_file(data / kept)) << kept;
   }
+  // The save's syncs, too, are done in place.
+  const std::optional<std::string> save = ReadFile(data / "save.db");
+  ASSERT_TRUE(save);
+  EXPECT_EQ(ReadSaveImage(*save).values.at("PlistVersionR6"), SavedValue(std::string("V1")));
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "engine/save/save_writer.h"
 
+#include "engine/core/aside.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace zestova {
@@ -35,8 +37,14 @@ WriteFault Fault(int error) {
 } // namespace
 
 SaveWriter::SaveWriter(fs::path folder)
-    : folder_(std::move(folder)), save_(folder_ / "save.db"), beside_(folder_ / "save.db.new"),
-      worker_([this] { Work(); }) {}
+    : folder_(std::move(folder)), save_(folder_ / "save.db"), beside_(folder_ / "save.db.new") {
+  try {
+    worker_ = std::thread([this] { Work(); });
+  } catch (const std::system_error& refusal) {
+    // Each write then syncs in its own frame: slower, but the save is as safe.
+    NoThreadForWorkAside(refusal);
+  }
+}
 
 SaveWriter::~SaveWriter() {
   {
@@ -44,7 +52,7 @@ SaveWriter::~SaveWriter() {
     ending_ = true;
   }
   changed_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 Written SaveWriter::Write(std::string_view bytes, std::uint64_t generation, int folder) {
@@ -70,6 +78,11 @@ Written SaveWriter::Write(std::string_view bytes, std::uint64_t generation, int 
       unlink(beside_.c_str());
       return failed(error);
     }
+  }
+  if (!worker_.joinable()) {
+    const std::lock_guard lock(mutex_);
+    SyncInPlace(Job{file, folder, generation});
+    return {};
   }
   {
     const std::lock_guard lock(mutex_);
@@ -108,25 +121,34 @@ void SaveWriter::Work() {
     const Job job = *std::exchange(job_, std::nullopt);
     syncing_ = true;
     lock.unlock();
-    WriteFault fault = WriteFault::None;
-    int error = 0;
-    // A file system that cannot sync a folder keeps its renames all the same.
-    if (fsync(job.file) != 0 || (fsync(job.folder) != 0 && errno != EINVAL)) {
-      error = errno;
-      fault = Fault(error);
-    }
-    close(job.file);
-    close(job.folder);
+    const int error = SyncAndClose(job);
     lock.lock();
     syncing_ = false;
-    syncFault_ = fault;
-    syncError_ = error;
-    if (fault == WriteFault::None)
-      synced_ = std::max<std::uint64_t>(synced_, job.generation);
-    else
-      LogError("The save is not yet on the disk: {}", Cause(fault));
+    Count(job, error);
     changed_.notify_all();
   }
+}
+
+int SaveWriter::SyncAndClose(const Job& job) {
+  int error = 0;
+  // A file system that cannot sync a folder keeps its renames all the same.
+  if (fsync(job.file) != 0 || (fsync(job.folder) != 0 && errno != EINVAL)) error = errno;
+  close(job.file);
+  close(job.folder);
+  return error;
+}
+
+void SaveWriter::Count(const Job& job, int error) {
+  syncFault_ = error == 0 ? WriteFault::None : Fault(error);
+  syncError_ = error;
+  if (error == 0)
+    synced_ = std::max<std::uint64_t>(synced_, job.generation);
+  else
+    LogError("The save is not yet on the disk: {}", Cause(syncFault_));
+}
+
+void SaveWriter::SyncInPlace(const Job& job) {
+  Count(job, SyncAndClose(job));
 }
 
 } // namespace zestova

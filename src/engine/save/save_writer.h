@@ -43,6 +43,12 @@ private:
     std::uint64_t generation = 0;
   };
   void Work();
+  /// Syncs the file and then the folder, and closes both: the system's error number, or 0.
+  static int SyncAndClose(const Job& job);
+  /// Publishes what a sync of the job did. With the mutex held.
+  void Count(const Job& job, int error);
+  /// Where no worker could be made: syncs in place, in the frame that wrote.
+  void SyncInPlace(const Job& job);
 
   std::filesystem::path folder_, save_, beside_;
   std::mutex mutex_;
