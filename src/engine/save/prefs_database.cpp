@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/save/save_errors.h"
+#include "engine/save/sqlite_rows.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,25 +15,6 @@
 
 namespace zestova {
 namespace {
-
-/// The whole of the game's schema. A file that holds anything else was not written by the game alone.
-constexpr const char* kPrefsTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
-/// No step of a statement on the save takes longer than some seconds: SQLite looks at the budget so often.
-constexpr int kInstructionsPerLook = 100'000, kLooksPerStep = 10'000;
-
-/// The bytes are outside input: nothing stored in them may run, whatever their schema says.
-void Distrust(sqlite3* connection) {
-  constexpr int kSettings[][2] = {{SQLITE_DBCONFIG_DEFENSIVE, 1},
-                                  {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
-                                  {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
-                                  {SQLITE_DBCONFIG_ENABLE_VIEW, 0}};
-  for (const auto& [setting, value] : kSettings) sqlite3_db_config(connection, setting, value, nullptr);
-}
-
-std::string TextAt(sqlite3_stmt* row, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
-}
 
 /// Sets the header's mark, the versions of the format that may write and read it (a file in memory has no log) and
 /// the shares of a page that a row may fill.
@@ -73,7 +55,7 @@ void PrefsDatabase::Closer::operator()(sqlite3_stmt* statement) const {
 
 PrefsDatabase::PrefsDatabase() {
   Open();
-  Execute(kPrefsTable);
+  Execute(std::string(kPrefsTable).c_str());
   Execute(fmt::format("PRAGMA application_id = {}", kSaveMark).c_str());
   put_ = Prepare("REPLACE INTO prefs (key, value) VALUES (?, ?)");
   erase_ = Prepare("DELETE FROM prefs WHERE key = ?");
@@ -100,10 +82,7 @@ void PrefsDatabase::Open() {
   const int result = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection_.reset(opened);
   if (result != SQLITE_OK) throw std::runtime_error(fmt::format("the save cannot be held: {}", sqlite3_errstr(result)));
-  Distrust(opened);
-  sqlite3_progress_handler(
-      opened, kInstructionsPerLook, [](void* looksLeft) { return int(--*static_cast<int*>(looksLeft) < 0); },
-      &looksLeft_);
+  Distrust(opened, looksLeft_);
 }
 
 void PrefsDatabase::CheckSchema() const {
@@ -112,8 +91,7 @@ void PrefsDatabase::CheckSchema() const {
   bool own = true;
   while (Step(rows)) {
     ++count;
-    own = own && TextAt(rows.get(), 0) == "table" && TextAt(rows.get(), 1) == "prefs" &&
-          TextAt(rows.get(), 2) == "prefs" && TextAt(rows.get(), 3) == kPrefsTable;
+    own = own && IsPrefsTable(rows.get());
   }
   if (count == 0) throw SaveDamage("it holds no table of the game's");
   if (count > 1 || !own) throw SaveDamage("its schema is not the game's own");
@@ -146,18 +124,13 @@ PrefsDatabase::Rows PrefsDatabase::Read(std::uint64_t generation, bool withValue
       check.Add(text);
     }
     if (!withValues) continue;
-    // A number that none of the game's can hold was not written by the game: it reads as the nearest that can.
     SavedValue value;
     if (kind == SQLITE_TEXT) {
       value = std::move(text);
     } else if (kind == SQLITE_INTEGER) {
-      value = int(std::clamp<sqlite3_int64>(whole, INT_MIN, INT_MAX));
-      if (std::get<int>(value) != whole)
-        LogError("The save holds {} under {}, which reads as {}", whole, key, std::get<int>(value));
+      value = NearestInt(whole, key);
     } else if (kind == SQLITE_FLOAT) {
-      value = float(std::isfinite(real) ? std::clamp<double>(real, -FLT_MAX, FLT_MAX) : real);
-      if (std::isfinite(real) && std::abs(real) > FLT_MAX)
-        LogError("The save holds {} under {}, which reads as {}", real, key, std::get<float>(value));
+      value = NearestFloat(real, key);
     } else {
       throw SaveDamage(fmt::format("it holds a value of no kind of the game's under {}", key));
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/save/save_errors.h"
+#include "engine/save/sqlite_rows.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -15,52 +16,18 @@
 namespace zestova {
 namespace {
 
-/// The whole of the game's schema. A file that holds anything else was not written by the game alone.
-constexpr const char* kPrefsTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
-/// No step of a statement on the save takes longer than some seconds: SQLite looks at the budget so often.
-constexpr int kInstructionsPerLook = 100'000, kLooksPerStep = 10'000;
-
 struct Closer {
   void operator()(sqlite3* connection) const { sqlite3_close(connection); }
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
-/// The save is outside input: nothing stored in it may run, whatever its schema says.
-void Distrust(sqlite3* connection) {
-  constexpr int kSettings[][2] = {{SQLITE_DBCONFIG_DEFENSIVE, 1},
-                                  {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
-                                  {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
-                                  {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
-                                  // The copy goes with its folder; a checkpoint would only grow it to what the
-                                  // log's last commit says, however large.
-                                  {SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1}};
-  for (const auto& [setting, value] : kSettings) sqlite3_db_config(connection, setting, value, nullptr);
-}
-
-std::string TextAt(sqlite3_stmt* row, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
-}
-
-/// A number is read whole. One that no number of the game's can hold was not written by the game: it reads as the
-/// nearest that can, and the log names it, as a save written whole names it; so does one past a float's range.
+/// A number is read whole, or as the nearest that the game's numbers hold; a float of a file's own reads as one.
 SavedValue ValueAt(sqlite3_stmt* row, int column, std::string_view key) {
   switch (sqlite3_column_type(row, column)) {
-  case SQLITE_INTEGER: {
-    const sqlite3_int64 whole = sqlite3_column_int64(row, column);
-    const int nearest = int(std::clamp<sqlite3_int64>(whole, INT_MIN, INT_MAX));
-    if (nearest != whole) LogError("The save holds {} under {}, which reads as {}", whole, key, nearest);
-    return nearest;
-  }
+  case SQLITE_INTEGER: return NearestInt(sqlite3_column_int64(row, column), key);
   case SQLITE_TEXT: return TextAt(row, column);
-  default: {
-    const double whole = sqlite3_column_double(row, column);
-    if (!std::isfinite(whole) || std::abs(whole) <= FLT_MAX) return float(whole);
-    const float nearest = whole > 0 ? FLT_MAX : -FLT_MAX;
-    LogError("The save holds {} under {}, which reads as {}", whole, key, nearest);
-    return nearest;
-  }
+  default: return NearestFloat(sqlite3_column_double(row, column), key);
   }
 }
 
@@ -73,10 +40,10 @@ public:
     const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     connection_.reset(opened);
     Check(result);
-    Distrust(opened);
-    sqlite3_progress_handler(
-        opened, kInstructionsPerLook, [](void* looksLeft) { return int(--*static_cast<int*>(looksLeft) < 0); },
-        &looksLeft_);
+    Distrust(opened, looksLeft_);
+    // The copy goes with its folder; a checkpoint would only grow it to what the log's last commit says, however
+    // large.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   }
 
   void Check(int result) const {
@@ -125,8 +92,7 @@ void CheckSchema(Connection& save) {
   bool own = true;
   while (save.NextRow(rows)) {
     ++count;
-    own = own && TextAt(rows.get(), 0) == "table" && TextAt(rows.get(), 1) == "prefs" &&
-          TextAt(rows.get(), 2) == "prefs" && TextAt(rows.get(), 3) == kPrefsTable;
+    own = own && IsPrefsTable(rows.get());
   }
   if (count == 0) throw SaveDamage("it holds nothing of the game's");
   if (count > 1 || !own) throw SaveDamage("its schema is not the game's own");
