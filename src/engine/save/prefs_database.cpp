@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/save/save_errors.h"
+#include "engine/save/save_header.h"
 #include "engine/save/sqlite_rows.h"
 
 #include <algorithm>
@@ -15,16 +16,6 @@
 
 namespace zestova {
 namespace {
-
-/// Sets the header's mark, the versions of the format that may write and read it (a file in memory has no log) and
-/// the shares of a page that a row may fill.
-void MendHeader(unsigned char* bytes) {
-  constexpr char kFormat[] = "SQLite format 3";
-  constexpr unsigned char kShares[] = {64, 32, 32};
-  std::memcpy(bytes, kFormat, sizeof kFormat);
-  bytes[18] = bytes[19] = 1;
-  std::memcpy(bytes + 21, kShares, sizeof kShares);
-}
 
 /// FNV-1a, 64 bits: each byte changes every later state one to one, so no change of a single byte goes unseen.
 class Fnv {
@@ -67,7 +58,7 @@ PrefsDatabase::PrefsDatabase(std::string_view bytes) {
   auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
   if (!copy) throw std::runtime_error("the save does not fit in memory");
   std::copy(bytes.begin(), bytes.end(), copy);
-  if (bytes.size() >= 100) MendHeader(copy);
+  MendHeader(copy, bytes.size());
   Check(sqlite3_deserialize(connection_.get(), "main", copy, sqlite3_int64(bytes.size()), sqlite3_int64(bytes.size()),
                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
   CheckSchema();
