@@ -61,6 +61,15 @@ void Discard(const FoundFile& found, const fs::path& file) {
                                        std::strerror(errno), file.parent_path().string()));
 }
 
+/// An older build's index of its log holds nothing of its own (SQLite made it again from the log), and this build
+/// never makes one: it goes, or goes aside when it is no file.
+void ClearIndex(const fs::path& index) {
+  struct stat status {};
+  if (lstat(index.c_str(), &status) != 0) return;
+  if (S_ISREG(status.st_mode) && TryAgain([&] { return unlink(index.c_str()) == 0 || errno == ENOENT; })) return;
+  SetAsideAlone(index);
+}
+
 } // namespace
 
 SaveStart StartSave(const fs::path& folder, std::size_t largestCopy) {
@@ -87,6 +96,7 @@ SaveStart StartSave(const fs::path& folder, std::size_t largestCopy) {
   const bool anyOther = holds(fresh) || holds(copy) || log.Present() || journal.Present();
   if (!anyOther && (!save.Present() || (save.Regular() && save.bytes.empty()))) {
     for (const fs::path& file : strange) SetAsideAlone(file);
+    ClearIndex(Beside(savePath, kIndexSuffix));
     return {.writeWhole = true, .keepCopy = false};
   }
 
@@ -106,6 +116,7 @@ SaveStart StartSave(const fs::path& folder, std::size_t largestCopy) {
 
   // All is read: only now does anything change.
   for (const fs::path& file : strange) SetAsideAlone(file);
+  ClearIndex(Beside(savePath, kIndexSuffix));
   // A killed commit: the new file is whole and later, or the save is not. One that is not, held nothing committed.
   if (newer && !older && (!found || newer->generation > found->generation)) {
     if (!found && save.Present()) SetAsideSave(savePath, "damaged", false);

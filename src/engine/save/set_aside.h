@@ -14,7 +14,7 @@ std::filesystem::path SetAsideSave(const std::filesystem::path& file, std::strin
                                    bool keepLog = false);
 
 /// The save's log and its rollback journal, as the game before saves were written whole kept them beside it.
-inline constexpr std::string_view kLogSuffix = "-wal", kJournalSuffix = "-journal";
+inline constexpr std::string_view kLogSuffix = "-wal", kJournalSuffix = "-journal", kIndexSuffix = "-shm";
 
 /// `save` with the suffix: `save.db-wal`.
 std::filesystem::path Beside(const std::filesystem::path& save, std::string_view suffix);
