@@ -62,12 +62,12 @@ void Discard(const FoundFile& found, const fs::path& file) {
 }
 
 /// An older build's index of its log holds nothing of its own (SQLite made it again from the log), and this build
-/// never makes one: it goes, or goes aside when it is no file.
+/// never makes one: it goes. Anything but a file under its name is none of SQLite's, and stays as it is.
 void ClearIndex(const fs::path& index) {
   struct stat status {};
-  if (lstat(index.c_str(), &status) != 0) return;
-  if (S_ISREG(status.st_mode) && TryAgain([&] { return unlink(index.c_str()) == 0 || errno == ENOENT; })) return;
-  SetAsideAlone(index);
+  if (lstat(index.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+  if (!TryAgain([&] { return unlink(index.c_str()) == 0 || errno == ENOENT; }))
+    LogError("{} stays beside the save: {}", index.filename().string(), std::strerror(errno));
 }
 
 } // namespace
