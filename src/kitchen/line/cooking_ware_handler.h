@@ -28,16 +28,6 @@ private:
   bool empty_ = true;
 };
 
-using CookingWareHandler_0 = CookingWareHandler;
-using CookingWareHandler_1 = CookingWareHandler;
-using CookingWareHandler_2 = CookingWareHandler;
-using CookingWareHandler_3 = CookingWareHandler;
-using CookingWareHandler_4 = CookingWareHandler;
-using CookingWareHandler_5 = CookingWareHandler;
-using CookingWareHandler_6 = CookingWareHandler;
-using CookingWareHandler_7 = CookingWareHandler;
-using CookingWareHandler_8 = CookingWareHandler;
-
 /// The index of the first free ware of a dish kind, or -1.
 int FirstFreeWare(Run& run, int dishKind);
 

@@ -25,14 +25,4 @@ private:
   bool PassesPizzeriaHints();
 };
 
-using DressingTapHandler_0 = DressingTapHandler;
-using DressingTapHandler_1 = DressingTapHandler;
-using DressingTapHandler_2 = DressingTapHandler;
-using DressingTapHandler_3 = DressingTapHandler;
-using DressingTapHandler_4 = DressingTapHandler;
-using DressingTapHandler_5 = DressingTapHandler;
-using DressingTapHandler_6 = DressingTapHandler;
-using DressingTapHandler_7 = DressingTapHandler;
-using DressingTapHandler_8 = DressingTapHandler;
-
 } // namespace zestova

@@ -25,13 +25,4 @@ private:
   int dishTaps_ = 0;
 };
 
-using IngredientTapHandler_0 = IngredientTapHandler;
-using IngredientTapHandler_1 = IngredientTapHandler;
-using IngredientTapHandler_2 = IngredientTapHandler;
-using IngredientTapHandler_4 = IngredientTapHandler;
-using IngredientTapHandler_5 = IngredientTapHandler;
-using IngredientTapHandler_6 = IngredientTapHandler;
-using IngredientTapHandler_7 = IngredientTapHandler;
-using IngredientTapHandler_8 = IngredientTapHandler;
-
 } // namespace zestova

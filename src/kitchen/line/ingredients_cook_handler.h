@@ -32,13 +32,4 @@ private:
   } looks_;
 };
 
-using IngredientsCookHandler_0 = IngredientsCookHandler;
-using IngredientsCookHandler_1 = IngredientsCookHandler;
-using IngredientsCookHandler_2 = IngredientsCookHandler;
-using IngredientsCookHandler_4 = IngredientsCookHandler;
-using IngredientsCookHandler_5 = IngredientsCookHandler;
-using IngredientsCookHandler_6 = IngredientsCookHandler;
-using IngredientsCookHandler_7 = IngredientsCookHandler;
-using IngredientsCookHandler_8 = IngredientsCookHandler;
-
 } // namespace zestova

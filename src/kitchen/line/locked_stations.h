@@ -16,16 +16,6 @@ public:
   void OnStarted() override;
 };
 
-using LockedPlatesScript_0 = LockedPlatesScript;
-using LockedPlatesScript_1 = LockedPlatesScript;
-using LockedPlatesScript_2 = LockedPlatesScript;
-using LockedPlatesScript_3 = LockedPlatesScript;
-using LockedPlatesScript_4 = LockedPlatesScript;
-using LockedPlatesScript_5 = LockedPlatesScript;
-using LockedPlatesScript_6 = LockedPlatesScript;
-using LockedPlatesScript_7 = LockedPlatesScript;
-using LockedPlatesScript_8 = LockedPlatesScript;
-
 /// On the cover that stands in for a ware. It goes as soon as the level shows the ware.
 class LockedStove : public Component {
 public:

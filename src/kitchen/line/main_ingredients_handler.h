@@ -24,15 +24,6 @@ private:
   void PutRawItem(int place);
 };
 
-using MainIngredientsHandler_0 = MainIngredientsHandler;
-using MainIngredientsHandler_1 = MainIngredientsHandler;
-using MainIngredientsHandler_2 = MainIngredientsHandler;
-using MainIngredientsHandler_4 = MainIngredientsHandler;
-using MainIngredientsHandler_5 = MainIngredientsHandler;
-using MainIngredientsHandler_6 = MainIngredientsHandler;
-using MainIngredientsHandler_7 = MainIngredientsHandler;
-using MainIngredientsHandler_8 = MainIngredientsHandler;
-
 /// The pizzeria's sources, which put both the base and the filling on a tray.
 class MainIngredientsHandler_3 : public MainIngredientsHandler {
 public:

@@ -26,13 +26,4 @@ private:
   void EndTutorialRun();
 };
 
-using PlateTapHandler_0 = PlateTapHandler;
-using PlateTapHandler_1 = PlateTapHandler;
-using PlateTapHandler_2 = PlateTapHandler;
-using PlateTapHandler_4 = PlateTapHandler;
-using PlateTapHandler_5 = PlateTapHandler;
-using PlateTapHandler_6 = PlateTapHandler;
-using PlateTapHandler_7 = PlateTapHandler;
-using PlateTapHandler_8 = PlateTapHandler;
-
 } // namespace zestova

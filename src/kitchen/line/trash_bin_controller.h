@@ -21,8 +21,4 @@ private:
   bool checkDistanceToDelivery() const;
 };
 
-using TrashBinController_3 = TrashBinController;
-using TrashBinController_7 = TrashBinController;
-using TrashBinController_8 = TrashBinController;
-
 } // namespace zestova

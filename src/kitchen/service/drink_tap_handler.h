@@ -51,14 +51,4 @@ private:
   RoutineId fillTimer_{}, pouringSound_{};
 };
 
-using DrinkTapHandler_0 = DrinkTapHandler;
-using DrinkTapHandler_1 = DrinkTapHandler;
-using DrinkTapHandler_2 = DrinkTapHandler;
-using DrinkTapHandler_3 = DrinkTapHandler;
-using DrinkTapHandler_4 = DrinkTapHandler;
-using DrinkTapHandler_5 = DrinkTapHandler;
-using DrinkTapHandler_6 = DrinkTapHandler;
-using DrinkTapHandler_7 = DrinkTapHandler;
-using DrinkTapHandler_8 = DrinkTapHandler;
-
 } // namespace zestova

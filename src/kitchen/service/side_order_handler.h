@@ -40,14 +40,4 @@ private:
   bool canStartTimer_ = false;
 };
 
-using SideOrderHandler_0 = SideOrderHandler;
-using SideOrderHandler_1 = SideOrderHandler;
-using SideOrderHandler_2 = SideOrderHandler;
-using SideOrderHandler_3 = SideOrderHandler;
-using SideOrderHandler_4 = SideOrderHandler;
-using SideOrderHandler_5 = SideOrderHandler;
-using SideOrderHandler_6 = SideOrderHandler;
-using SideOrderHandler_7 = SideOrderHandler;
-using SideOrderHandler_8 = SideOrderHandler;
-
 } // namespace zestova

@@ -42,19 +42,4 @@ private:
   float currentTimer_ = 0;
 };
 
-using SideOrderTapHandler_0 = SideOrderTapHandler;
-using SideOrderTapHandler_1 = SideOrderTapHandler;
-using SideOrderTapHandler_2 = SideOrderTapHandler;
-using SideOrderTapHandler_3 = SideOrderTapHandler;
-using SideOrderTapHandler_4 = SideOrderTapHandler;
-using SideOrderTapHandler_5 = SideOrderTapHandler;
-using SideOrderTapHandler_6 = SideOrderTapHandler;
-using SideOrderTapHandler_7 = SideOrderTapHandler;
-using SideOrderTapHandler_8 = SideOrderTapHandler;
-
-/// Where each side cooks on its own clock, the slot is also the spot on which that side appears.
-using SideOrderPlacementHandler_3 = SideOrderTapHandler;
-using SideOrderPlacementHandler_7 = SideOrderTapHandler;
-using SideOrderPlacementHandler_8 = SideOrderTapHandler;
-
 } // namespace zestova
